@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMenuBar>
+#include <QWindow>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,7 +37,11 @@ Qt::WindowFlags fensterart(Rahmenart art) {
 // a panel or below the screen. It is fitted into the area when it is shown,
 // with the border of the program's other windows, and again once the window
 // manager has framed it, with its own: that comes with a move, or by the time
-// the window is on the screen.
+// the window is on the screen. While the window manager is still framing it,
+// Qt may read a border of a passing state (under openbox now and then none at
+// the top and the title bar's height at the bottom), so the fit is done again
+// once the window is on the screen: by then the window manager has said what
+// its border is.
 class Arbeitsflaechenwaechter : public QObject {
 public:
     Arbeitsflaechenwaechter(QWidget* fenster, bool zentriert)
@@ -60,7 +65,7 @@ protected:
 private:
     void gerahmt() {
         if (!ungerahmt_ || !platform::gerahmt(fenster_)) return;
-        ungerahmt_ = false;
+        ungerahmt_ = !fenster_->windowHandle()->isExposed();
         platform::passeInArbeitsflaeche(fenster_, platform::rahmenrand(fenster_), zentriert_);
     }
 

@@ -111,22 +111,24 @@ void passeInArbeitsflaeche(QWidget* fenster, QMargins rand, bool zentriert) {
         groesse.setWidth(platz.width());
         groesse.setHeight(std::min(groesse.height() + balken, platz.height()));
     }
-    if (groesse == fenster->size()) return;
-    if (fenster->minimumSize() == fenster->maximumSize())
-        fenster->setFixedSize(groesse);
-    else
-        fenster->resize(groesse);
+    if (groesse != fenster->size()) {
+        if (fenster->minimumSize() == fenster->maximumSize())
+            fenster->setFixedSize(groesse);
+        else
+            fenster->resize(groesse);
+    }
 
     // The frame in the area, its top-left corner last so that the title bar
     // stays on the screen. Placed by the inside, which is where a window that
-    // is not yet framed is put.
+    // is not yet framed is put. A window of the right size is placed too: a
+    // border read while it was being framed may have put it wrong.
     const bool platziert = fenster->windowHandle() && fenster->windowHandle()->isExposed();
     if (!zentriert && !platziert) return;  // where the window manager puts it
     QRect rahmen = QRect(fenster->geometry().topLeft(), groesse).marginsAdded(rand);
     if (zentriert) rahmen.moveCenter(flaeche.center());
     rahmen.moveLeft(std::max(std::min(rahmen.left(), flaeche.right() - rahmen.width() + 1), flaeche.left()));
     rahmen.moveTop(std::max(std::min(rahmen.top(), flaeche.bottom() - rahmen.height() + 1), flaeche.top()));
-    fenster->setGeometry(rahmen.marginsRemoved(rand));
+    if (const QRect innen = rahmen.marginsRemoved(rand); innen != fenster->geometry()) fenster->setGeometry(innen);
 }
 
 QPixmap ganzesBild(QWidget* fenster) {

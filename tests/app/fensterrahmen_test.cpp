@@ -220,6 +220,29 @@ TEST(Fensterrahmen, ZuGrossFuerDenBildschirmRolltSeinInneres) {
     EXPECT_EQ(passt.size(), QSize(300, 200));
 }
 
+// While the window manager frames a window, Qt may read a border of a passing
+// state (under openbox now and then none at the top); a window that already
+// had its size then stayed where that border put it, its title bar above the
+// screen. Fitted again with its border, it goes back into the work area.
+TEST(Fensterrahmen, RechteGroesseAnFalscherStelleKommtInDieArbeitsflaeche) {
+    for (const bool zentriert : {true, false}) {
+        SCOPED_TRACE(zentriert ? "zentriert" : "wo der Fenstermanager es hinstellt");
+        QWidget fenster;
+        app::richteFensterEin(&fenster, "Probe", "Titel", Rahmen{Rahmenart::FestEinfach, 31500, 21000, zentriert});
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        QCoreApplication::processEvents();  // the fit once it is on the screen
+        const QRect flaeche = fenster.screen()->availableGeometry();
+        const QMargins rand = platform::rahmenrand(&fenster);
+        const QRect richtig = fenster.geometry();
+        ASSERT_TRUE(flaeche.contains(fenster.frameGeometry())) << lagetext(fenster.frameGeometry());
+        fenster.setGeometry(richtig.translated(0, -rand.top() - 16));
+        ASSERT_FALSE(flaeche.contains(fenster.frameGeometry()));
+        platform::passeInArbeitsflaeche(&fenster, rand, zentriert);
+        EXPECT_EQ(fenster.geometry(), richtig) << lagetext(fenster.geometry());
+    }
+}
+
 // On a small screen at a high scale (1920 x 1080 at scale 2 is 960 x 540) the
 // sheet and the design aid are taller than the screen: each takes the screen's
 // size, its title bar on the screen, where the user can reach and move it.

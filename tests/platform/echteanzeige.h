@@ -82,28 +82,57 @@ inline void urteilDesKindes(QProcess& kind) {
 // display ends with it. Xvfb picks a free display number itself and says
 // which, so that tests run side by side never share one. Under load a fresh
 // display now and then refuses its first clients: one that cannot be reached,
-// or whose openbox cannot reach it, is given up for another.
+// or whose openbox cannot reach it or never manages a window, is given up for
+// another.
 inline constexpr const char* mitXvfb = R"(groesse=$1 mitWm=$2; shift 2
 nummer=$(mktemp) || exit 1
 trap 'rm -f "$nummer" "$nummer.wm"' EXIT
 x= wm=
-warte() {  # until the command succeeds, for at most 10 s or while $1 runs
-  prozess=$1; shift; n=0
+warte() {  # until the command succeeds, while $1 runs, at most $2 s
+  prozess=$1 grenze=$(($2 * 40)); shift 2; n=0
   until "$@" >/dev/null 2>&1; do
     n=$((n + 1))
-    if [ $n -gt 400 ] || ! kill -0 "$prozess" 2>/dev/null; then return 1; fi
+    if [ $n -gt $grenze ] || ! kill -0 "$prozess" 2>/dev/null; then return 1; fi
     sleep 0.025
   done
+}
+# Openbox names itself on the root window before it has loaded its
+# configuration and entered its loop, and a window mapped until then is never
+# managed. It manages windows once it has listed and mapped a probe window;
+# a new probe comes every 100 ms until one is, as an earlier one may have been
+# lost. The probes are gone again before the test begins.
+verwaltet() {
+  for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+    xwininfo -id "$id" | grep -q IsViewable && return 0
+  done
+  return 1
+}
+keinesVerwaltet() { ! xprop -root _NET_CLIENT_LIST | grep -q '0x'; }
+probiere() {  # for at most 10 s
+  proben= n=0
+  until verwaltet; do
+    if [ $((n % 4)) = 0 ]; then
+      xev -name fluvan-probe -geometry 1x1+0+0 -event structure >/dev/null 2>&1 & proben="$proben $!"
+    fi
+    n=$((n + 1))
+    if [ $n -gt 400 ] || ! kill -0 $wm 2>/dev/null; then kill $proben; return 1; fi
+    sleep 0.025
+  done
+  kill $proben
+  warte $wm 10 keinesVerwaltet
 }
 starte() {
   : >"$nummer"
   Xvfb -displayfd 3 -nolisten tcp -screen 0 "${groesse}x24" 3>"$nummer" >/dev/null 2>&1 & x=$!
-  warte $x grep -q '^[0-9]' "$nummer" || return 1
+  warte $x 10 grep -q '^[0-9]' "$nummer" || return 1
   DISPLAY=:$(head -n 1 "$nummer"); export DISPLAY
-  warte $x xprop -root || return 1
+  warte $x 10 xprop -root || return 1
   [ "$mitWm" = 1 ] || return 0
   openbox --sm-disable >"$nummer.wm" 2>&1 & wm=$!
-  warte $wm sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+  warte $wm 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || return 1
+  # A test of this helper holds openbox for a second right then.
+  if [ -n "$FLUVAN_TEST_OPENBOX_SPAET" ]; then kill -STOP $wm; (sleep 1; kill -CONT $wm) & fi
+  probiere
 }
 # A display given up keeps its number until the end, so that the next one
 # gets another.
