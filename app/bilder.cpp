@@ -4,8 +4,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QResource>
 
 #include "platform/schriften.h"
+
+// The resource lives in a static library: nothing would pull it into the
+// program unless it is named.
+static void ladeBilder() { Q_INIT_RESOURCE(bilder); }
 
 namespace fluvan::app::bilder {
 namespace {
@@ -75,6 +80,26 @@ QPixmap Hintergrund() {
     Stroemungslinien(maler, QRectF(0, 300, 480, 170), 5, QColor(255, 255, 255, 150), 3);
     Stroemungslinien(maler, QRectF(0, 330, 480, 140), 4, QColor(0, 84, 150, 60), 2);
     return bild;
+}
+
+QImage HintergrundGeglaettet(QSize geraetepixel) {
+    return Hintergrund().toImage().scaled(geraetepixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap HintergrundFuer(QSize geraetepixel) {
+    static const bool geladen = (ladeBilder(), true);
+    (void)geladen;
+    // Kept as a PPM file: its pixels follow the header as they are, with
+    // nothing to decode and no image reader and its plugins to start.
+    const QByteArray kopf = QByteArrayLiteral("P6\n") + QByteArray::number(geraetepixel.width()) + ' ' +
+                            QByteArray::number(geraetepixel.height()) + QByteArrayLiteral("\n255\n");
+    const QByteArray datei = QResource(QStringLiteral(":/bilder/startbild-hintergrund.ppm")).uncompressedData();
+    const qsizetype zeile = 3 * qsizetype(geraetepixel.width());
+    if (!datei.startsWith(kopf) || datei.size() != kopf.size() + zeile * geraetepixel.height()) return Hintergrund();
+    const QImage gehalten(reinterpret_cast<const uchar*>(datei.constData() + kopf.size()), geraetepixel.width(),
+                          geraetepixel.height(), zeile, QImage::Format_RGB888);
+    // Converted into a picture of its own, which outlives the file's bytes.
+    return QPixmap::fromImage(gehalten.convertToFormat(QImage::Format_RGB32));
 }
 
 QPixmap Flagge(Land land) {

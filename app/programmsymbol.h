@@ -9,6 +9,8 @@ namespace fluvan::app {
 // The desktop entry, the AppStream metadata and the icon are named by it.
 inline constexpr char Programmkennung[] = "org.fluvan.fluvan2";
 
+// One icon for the whole program, made at the first call; each of its sizes
+// is read from the resource when a picture of it is first asked for.
 QIcon programmsymbol();
 
 }  // namespace fluvan::app

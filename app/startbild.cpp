@@ -16,9 +16,10 @@ Startbild::Startbild(const char* name, const startbild::Lage& lage) {
     richteFensterEin(this, name, base::Programmtitel, startbild::rahmen);
 
     Image1 = neu<QLabel>(this, "Image1");
-    Image1->setPixmap(bilder::Hintergrund());
-    Image1->setScaledContents(true);
     platziere(Image1, startbild::Image1);
+    // The label scales its picture to its size in device pixels, as it paints.
+    Image1->setPixmap(bilder::HintergrundFuer(Image1->contentsRect().size() * Image1->devicePixelRatio()));
+    Image1->setScaledContents(true);
 
     Shape1 = new Rechteck(this, 5, QColor(0, 84, 150));
     Shape1->setObjectName(QStringLiteral("Shape1"));

@@ -23,13 +23,11 @@
 
 #include "app/Bild1.h"
 #include "app/auslegungshilfe/frmEXCELBlatt.h"
-#include "app/ergebnisanzeige.h"
 #include "app/frmHauptForm.h"
 #include "app/frmLeitfaehigkeit.h"
 #include "app/frmSplashscreen.h"
+#include "app/programm.h"
 #include "conductivity/stofftabelle.h"
-#include "platform/anwendung.h"
-#include "platform/dienste.h"
 #include "platform/fensterregister.h"
 
 using fluvan::app::frmEXCELBlatt;
@@ -38,8 +36,7 @@ using fluvan::platform::offenesFenster;
 
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
-    fluvan::platform::richteAnwendungEin();
-    fluvan::platform::dienste().ergebnis = &fluvan::app::ergebnisanzeige();
+    fluvan::app::richteProgrammEin();
     auto* start = fluvan::platform::zeigeFenster<fluvan::app::frmSplashscreen>();
     const QString sprache = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     const QString schritt = argc > 2 ? QString::fromLatin1(argv[2]) : QString();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "app/bilder.h"
 #include "tests/app/fenster.h"
 
 namespace fluvan::test {
@@ -100,6 +101,22 @@ TEST_F(Startbild, ProduktnameSchwarzUndGrauAufJedemDesktop) {
         EXPECT_EQ(bild->Label7->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     }
     QApplication::setPalette(vorher);
+}
+
+// The background looks, pixel for pixel, as the drawing always did, smooth-
+// scaled by its label. At scale 1 the label holds the picture kept of that
+// scaling, so the start neither draws nor scales it.
+TEST_F(Startbild, HintergrundWieGezeichnetUndGeglaettet) {
+    for (fluvan::app::Startbild* bild : std::initializer_list<fluvan::app::Startbild*>{
+             platform::zeigeFenster<frmSplashscreen>(), platform::zeigeFenster<frmSplashscreen1>()}) {
+        SCOPED_TRACE(bild->objectName().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bild));
+        EXPECT_EQ(bild->Image1->pixmap().size(), bild->Image1->size()) << "the drawing, not the kept picture";
+        const QImage gezeigt = bild->grab().toImage();
+        bild->Image1->setPixmap(app::bilder::Hintergrund());
+        EXPECT_TRUE(gezeigt == bild->grab().toImage())
+            << "the kept picture is not the drawing's: scripts/startbildhintergrund.sh writes it anew";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,27 @@ namespace {
 
 class Programmsymbol : public Ergebnisfenstertest {};
 
+// Each size is the drawing's PNG of that size; a size between two is the
+// larger one scaled down, and none is scaled up.
+TEST_F(Programmsymbol, JedeGroesseAusIhremBild) {
+    const QIcon programm = app::programmsymbol();
+    for (const int seite : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(seite);
+        const QImage datei(QStringLiteral(FLUVAN_SYMBOLORDNER "/%1x%1/apps/org.fluvan.fluvan2.png").arg(seite));
+        ASSERT_EQ(datei.size(), QSize(seite, seite));
+        // As a pixmap holds it, with its colours premultiplied by their opacity.
+        const auto vormultipliziert = [](const QImage& bild) {
+            return bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        EXPECT_TRUE(vormultipliziert(programm.pixmap(seite).toImage()) == vormultipliziert(datei));
+    }
+    EXPECT_EQ(programm.pixmap(20).size(), QSize(20, 20));
+    EXPECT_EQ(programm.actualSize(QSize(20, 20)), QSize(20, 20));
+    EXPECT_EQ(programm.pixmap(300).size(), QSize(256, 256));
+    EXPECT_EQ(programm.pixmap(QSize(64, 32)).size(), QSize(32, 32));
+    EXPECT_FALSE(programm.pixmap(32, QIcon::Disabled).toImage() == programm.pixmap(32).toImage()) << "greyed";
+}
+
 TEST_F(Programmsymbol, JedesFensterTraegtEs) {
     const QIcon programm = app::programmsymbol();
     ASSERT_FALSE(programm.isNull());
