@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cupsbibliothek.h"
+#include "platform/modaldialoge.h"
 #include "platform/protokoll.h"
 
 namespace fluvan::platform {
@@ -242,11 +243,15 @@ bool druckauftrag(const QPrinter& drucker, const QByteArray& pdf) {
     QString fehler;
     const Cups* cups = ladeCups(weg.bibliothek, weg.version, fehler);
     if (!cups) {
-        melde(ziel, QStringLiteral("the print system's library cannot be loaded: ") + fehler);
+        melde(ziel, QStringLiteral("the print system's library ") + fehler);
         return false;
     }
     const Ausgang ausgang = abseits({*cups, ziel, drucker.docName().toUtf8(), pdf, optionen(drucker), weg.frist});
-    if (!ausgang.gedruckt) melde(ziel, ausgang.grund);
+    if (!ausgang.gedruckt) {
+        melde(ziel, ausgang.grund);
+        // A box says so next; a window closed during the wait closes after it.
+        schliesseNachDerAntwort();
+    }
     return ausgang.gedruckt;
 }
 

@@ -44,8 +44,10 @@ struct Cups {
 // The library as QLibrary names it (name and major version: "cups", 2 is
 // libcups.so.2), loaded on the window's thread and kept to the end; later
 // calls with the same name give the same functions. Nothing when it or one of
-// the functions cannot be loaded, `fehler` then saying why; the next call
-// tries again.
+// the functions cannot be loaded, `fehler` then saying why, following the
+// words "the print system's library": "cannot be loaded: " and the loader's
+// reason, or its file's path and "has no function " and the function's name.
+// The next call tries again.
 const Cups* ladeCups(const QString& name, int version, QString& fehler);
 
 }  // namespace fluvan::platform

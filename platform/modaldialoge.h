@@ -42,4 +42,11 @@ int zeigeModal(QDialog& dialog);
 // open then.
 bool wartetAufAntwort(QObject& kontext, std::function<void()> danach);
 
+// Takes the input that a wait which excluded it held back, before a box about
+// it comes: the box would block every window and drop it. A close of a window
+// that the user asked for (its title bar's close) is carried out once the box
+// has been answered, as it would have been at the end of a wait without a
+// box, and at once when no box comes; the rest is dropped, as under the box.
+void schliesseNachDerAntwort();
+
 }  // namespace fluvan::platform

@@ -2,6 +2,7 @@
 // dialog's choices and the whole document, or the box when it takes none.
 #include "platform/cupsauftrag.h"
 
+#include <dlfcn.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -11,8 +12,11 @@
 #include <QTimer>
 
 #include "platform/fensterdruck.h"
+#include "platform/qt_meldungen.h"
+#include "tests/platform/antworter.h"
 #include "tests/platform/ausgabeprotokoll.h"
 #include "tests/platform/drucksystem.h"
+#include "tests/platform/echteanzeige.h"
 #include "tests/platform/vermittler.h"
 
 namespace fluvan::test {
@@ -360,25 +364,105 @@ TEST_F(StummesDrucksystem, NachDerFristDieMeldungUndKeinAuftragBleibt) {
     }
 }
 
-// Without the print system's library the print fails as any other, and loads
-// it again at the next print.
+// A copy of the print system's library in a folder of its own, in which one
+// function has another name; its name for QLibrary, or nothing. The library
+// must not call the function itself, or the copy would not load.
+QString bibliothekOhne(const QString& ordner, const char* funktion) {
+    Dl_info geladen{};
+    if (!dladdr(reinterpret_cast<void*>(&cupsServer), &geladen) || !geladen.dli_fname) return {};
+    QFile original(QFile::decodeName(geladen.dli_fname));
+    if (!original.open(QIODevice::ReadOnly) || !QDir().mkpath(ordner)) return {};
+    QByteArray inhalt = original.readAll();
+    const QByteArray name = QByteArray(1, '\0') + funktion + '\0';
+    const qsizetype stelle = inhalt.indexOf(name);
+    if (stelle < 0 || inhalt.indexOf(name, stelle + 1) >= 0) return {};
+    inhalt[stelle + 1] = 'X';
+    QFile kopie(ordner + QStringLiteral("/libcups.so.2"));
+    if (!kopie.open(QIODevice::WriteOnly) || kopie.write(inhalt) != inhalt.size()) return {};
+    return ordner + QStringLiteral("/cups");
+}
+
+// Without the print system's library, or with one that lacks a function, the
+// print fails as any other and says which; the next print loads the library
+// again.
 TEST_F(StummesDrucksystem, OhneBibliothekDieMeldung) {
+    const QString ohne = bibliothekOhne(pfad(QStringLiteral("bibliothek")), "ippGetRequestId");
+    ASSERT_FALSE(ohne.isEmpty());
+    struct Fall {
+        const char* name;
+        QString bibliothek;
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {"Keine Bibliothek", QStringLiteral("fluvan-ohne-drucksystem"),
+         QStringLiteral("print on Nimmt failed: the print system's library cannot be loaded: ")},
+        {"Eine Funktion fehlt", ohne,
+         QStringLiteral("print on Nimmt failed: the print system's library %1/libcups.so.2 has no function "
+                        "ippGetRequestId")
+             .arg(pfad(QStringLiteral("bibliothek")))},
+    };
     Testfenster fenster(640, 480);
     fenster.show();
-    const std::size_t vorher = drucksystem->auftraege(Drucksystem::Nimmt).size();
-    {
-        const Ausgabeprotokoll protokoll;
-        platform::druckweg().bibliothek = QStringLiteral("fluvan-ohne-drucksystem");
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        meldungen.gezeigt.clear();
+        const std::size_t vorher = drucksystem->auftraege(Drucksystem::Nimmt).size();
+        {
+            const Ausgabeprotokoll protokoll;
+            platform::druckweg().bibliothek = fall.bibliothek;
+            platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
+            EXPECT_EQ(meldungen.gezeigt, fehlschlag());
+            sagtWarum(protokoll.zeilen(), fall.grund.toUtf8().constData());
+            EXPECT_EQ(drucksystem->auftraege(Drucksystem::Nimmt).size(), vorher);
+        }
+        meldungen.gezeigt.clear();
+        platform::druckweg().bibliothek = QStringLiteral("cups");
         platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
-        EXPECT_EQ(meldungen.gezeigt, fehlschlag());
-        sagtWarum(protokoll.zeilen(), "print on Nimmt failed: the print system's library cannot be loaded: ");
-        EXPECT_EQ(drucksystem->auftraege(Drucksystem::Nimmt).size(), vorher);
+        EXPECT_TRUE(meldungen.gezeigt.empty());
+        EXPECT_EQ(drucksystem->auftraege(Drucksystem::Nimmt).size(), vorher + 1);
     }
-    meldungen.gezeigt.clear();
-    platform::druckweg().bibliothek = QStringLiteral("cups");
-    platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
-    EXPECT_TRUE(meldungen.gezeigt.empty());
-    EXPECT_EQ(drucksystem->auftraege(Drucksystem::Nimmt).size(), vorher + 1);
+}
+
+// The user closes the window with its title bar's close while the print
+// waits for a print system that does not answer: the box comes, and once it
+// is answered the window closes, as after a print that succeeded the moment
+// the wait ends. On X, where the window manager's close reaches the program.
+TEST_F(StummesDrucksystem, SchliessenWaehrendDesWartensNachDerAntwort) {
+    if (!aufX()) {
+        laufeAufX({.fenstermanager = false});
+        return;
+    }
+    platform::QtMeldungen box;
+    platform::dienste().meldungen = &box;
+    Vermittler vermittler(drucksystem->socket(), pfad(QStringLiteral("vermittler.sock")), IPP_OP_CREATE_JOB);
+    ASSERT_TRUE(vermittler.laeuft());
+    const Drucksystemadresse adresse(vermittler.socket());
+    auto* fenster = new Testfenster(640, 480);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<Testfenster> offen(fenster);
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    bool geschlossen = false;  // asked to close while the print waits
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        if (geschlossen || !QGuiApplication::overrideCursor()) return;
+        fenstermanager::schliesse(fenster);
+        geschlossen = true;
+    });
+    uhr.start(20);
+    // Answered as a user does, once it is on the screen.
+    const Antworter antworter([] {
+        const QWidget* box = QApplication::activeModalWidget();
+        return box && box->windowHandle() && box->windowHandle()->isExposed();
+    });
+
+    platform::Drucken(*fenster, *fenster->Picture1, output::DruckBild1);
+
+    ASSERT_TRUE(geschlossen);
+    ASSERT_EQ(antworter.gesehen.size(), 1u);
+    EXPECT_EQ(antworter.gesehen.front().was.toStdString(), "Operation not possible!");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !offen; }, 5000)) << "the window stays open";
+    delete offen.data();
 }
 
 }  // namespace

@@ -307,6 +307,20 @@ inline bool minimiere(QWidget* w) {
     return QTest::qWaitFor([w] { return minimiert(w) && w->isMinimized() && !w->windowHandle()->isExposed(); }, 3000);
 }
 
+// Asks the window to close, as a window manager's close button does.
+inline void schliesse(const QWidget* w) {
+    xcb_connection_t* x = verbindung();
+    xcb_client_message_event_t nachricht{};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = static_cast<xcb_window_t>(w->winId());
+    nachricht.type = atom("WM_PROTOCOLS");
+    nachricht.data.data32[0] = atom("WM_DELETE_WINDOW");
+    nachricht.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, nachricht.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&nachricht));
+    xcb_flush(x);
+}
+
 // The windows it manages from the bottom to the top, by their object names
 // where the window is one of the given ones.
 inline QStringList stapelnamen(const QList<const QWidget*>& bekannte) {
