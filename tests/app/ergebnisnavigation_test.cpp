@@ -199,15 +199,24 @@ TEST_F(Ergebnisnavigation, NeueRechnungLegtDasDiagrammUeberDasBlatt) {
             ASSERT_NE(b, nullptr);
             const QStringList erwartet = {QStringLiteral("frmHauptForm"), QStringLiteral("Bild1"),
                                           QStringLiteral("Bild2")};
-            const auto gestapelt = [&] { return ruhig() && stapelnamen({form, b, d}) == erwartet; };
-            EXPECT_TRUE(QTest::qWaitFor(gestapelt, 3000)) << stapeltext({form, b, d});
+            // What the user sees at the diagram's centre and at the sheet's
+            // corners: the diagram above the sheet, the sheet above the main
+            // form. Once openbox is done: it shows a sheet restored from
+            // minimized growing from small.
+            const auto zuSehen = [&] {
+                std::string oben = obenBei(d->geometry().center());
+                for (const QPoint ecke : {blattflaeche.topLeft(), blattflaeche.topRight(), blattflaeche.bottomLeft(),
+                                          blattflaeche.bottomRight()})
+                    oben += ' ' + obenBei(ecke);
+                return oben;
+            };
+            const auto gestapelt = [&] {
+                return ruhig() && stapelnamen({form, b, d}) == erwartet && zuSehen() == "Bild2 Bild1 Bild1 Bild1 Bild1";
+            };
+            EXPECT_TRUE(QTest::qWaitFor(gestapelt, 3000)) << stapeltext({form, b, d}) << "; seen: " << zuSehen();
             QTest::qWait(100);
-            EXPECT_TRUE(gestapelt()) << "and stays so: " << stapeltext({form, b, d});
+            EXPECT_TRUE(gestapelt()) << "and stays so: " << stapeltext({form, b, d}) << "; seen: " << zuSehen();
             EXPECT_TRUE(d->isActiveWindow()) << fenstername(QApplication::activeWindow()) << " is active";
-            EXPECT_EQ(obenBei(d->geometry().center()), "Bild2") << "the diagram lies above the sheet";
-            for (const QPoint ecke : {blattflaeche.topLeft(), blattflaeche.topRight(), blattflaeche.bottomLeft(),
-                                      blattflaeche.bottomRight()})
-                EXPECT_EQ(obenBei(ecke), "Bild1") << "the sheet lies above the main form";
         }
     }
 }
