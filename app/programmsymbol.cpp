@@ -27,7 +27,8 @@ constexpr std::array<int, 7> Seiten{16, 24, 32, 48, 64, 128, 256};
 class Symbolmaschine : public QIconEngine {
 public:
     QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override {
-        QSize passt(Seiten[passend(groesse)], Seiten[passend(groesse)]);
+        const int seite = Seiten[passend(groesse)];
+        QSize passt(seite, seite);
         if (passt.width() > groesse.width() || passt.height() > groesse.height())
             passt.scale(groesse, Qt::KeepAspectRatio);
         return passt;

@@ -108,18 +108,18 @@ verwaltet() {
   return 1
 }
 keinesVerwaltet() { ! xprop -root _NET_CLIENT_LIST | grep -q '0x'; }
-probiere() {  # for at most 10 s
-  proben= n=0
-  until verwaltet; do
-    if [ $((n % 4)) = 0 ]; then
-      xev -name fluvan-probe -geometry 1x1+0+0 -event structure >/dev/null 2>&1 & proben="$proben $!"
-    fi
-    n=$((n + 1))
-    if [ $n -gt 400 ] || ! kill -0 $wm 2>/dev/null; then kill $proben; return 1; fi
-    sleep 0.025
-  done
+mitNeuerProbeVerwaltet() {  # a new probe at every fourth try
+  if [ $((runde % 4)) = 0 ]; then
+    xev -name fluvan-probe -geometry 1x1+0+0 -event structure >/dev/null 2>&1 & proben="$proben $!"
+  fi
+  runde=$((runde + 1))
+  verwaltet
+}
+probiere() {
+  proben= runde=0
+  warte $wm 10 mitNeuerProbeVerwaltet; gefunden=$?
   kill $proben
-  warte $wm 10 keinesVerwaltet
+  [ $gefunden = 0 ] && warte $wm 10 keinesVerwaltet
 }
 starte() {
   : >"$nummer"
