@@ -105,6 +105,10 @@ QPixmap HintergrundFuer(QSize geraetepixel) {
 QPixmap Flagge(Land land) {
     const QSize groesse(60, 40);
     QPixmap bild(groesse);
+    // Where two stripes meet within a row, the edge lets through what lay
+    // under them: black, as a fresh pixmap mostly held, never what is left
+    // in its memory.
+    bild.fill(Qt::black);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
     switch (land) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/programmsymbol.h"
+#include "platform/farbschema.h"
 #include "platform/fensterregister.h"
 #include "platform/rollflaeche.h"
 #include "platform/schriften.h"
@@ -79,6 +80,7 @@ void benenne(QWidget* fenster, const char* name, std::string_view titel, const R
     fenster->setWindowTitle(qtext(titel));
     fenster->setWindowFlags(fensterart(rahmen.art));
     fenster->setWindowIcon(programmsymbol());
+    platform::gibStandardfarben(fenster);
     new Arbeitsflaechenwaechter(fenster, rahmen.zentriert);
 }
 
@@ -125,12 +127,15 @@ QFont schrift(const Schriftwahl& wahl) { return platform::schrift(wahl.name, wah
 QMenu* menue(QMainWindow* fenster, const char* name, std::string_view caption) {
     QMenu* m = fenster->menuBar()->addMenu(qtext(caption));
     m->setObjectName(QString::fromLatin1(name));
+    // A menu opens as a window of its own, which takes nothing of its window's.
+    platform::gibStandardfarben(m);
     return m;
 }
 
 QMenu* menue(QMenu* obermenue, const char* name, std::string_view caption) {
     QMenu* m = obermenue->addMenu(qtext(caption));
     m->setObjectName(QString::fromLatin1(name));
+    platform::gibStandardfarben(m);
     return m;
 }
 

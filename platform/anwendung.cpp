@@ -1,10 +1,15 @@
 #include "platform/anwendung.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QTranslator>
+
+#include "platform/farbschema.h"
 
 namespace fluvan::platform {
 namespace {
@@ -22,6 +27,23 @@ public:
     }
 };
 
+// Whether the style paints a button in the colours of the standard scheme. A
+// style with colours of its own (Adwaita-Dark) paints it dark whatever the
+// palette says, and the scheme's dark captions would stand on a dark ground.
+bool maltNachPalette(const QStyle& stil) {
+    const QPalette palette = standardpalette();
+    QImage bild(48, 24, QImage::Format_RGB32);
+    bild.fill(palette.color(QPalette::Window));
+    QPainter maler(&bild);
+    QStyleOptionButton knopf;
+    knopf.rect = bild.rect();
+    knopf.palette = palette;
+    knopf.state = QStyle::State_Enabled | QStyle::State_Raised;
+    stil.drawControl(QStyle::CE_PushButtonBevel, &knopf, &maler);
+    maler.end();
+    return qGray(bild.pixel(bild.rect().center())) >= 128;
+}
+
 QTranslator& qtUebersetzung() {
     static QTranslator uebersetzung;
     return uebersetzung;
@@ -30,7 +52,10 @@ QTranslator& qtUebersetzung() {
 }  // namespace
 
 void richteAnwendungEin() {
-    QApplication::setStyle(new Plattformstil(QApplication::style()->name()));
+    // The desktop's style, unless it would paint the windows' controls in
+    // colours of its own: then Qt's own, which paints them in the palette.
+    const QStyle& desktop = *QApplication::style();
+    QApplication::setStyle(new Plattformstil(maltNachPalette(desktop) ? desktop.name() : QStringLiteral("Fusion")));
     // The program's four languages read left to right. Set once and for all,
     // Qt's texts of a right-to-left desktop (Hebrew, Persian) no longer turn
     // its windows, and so their pictures and printouts, round.

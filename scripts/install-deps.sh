@@ -16,6 +16,9 @@ pakete=(
   desktop-file-utils appstream
   cups-daemon cups-client libcups2-dev
   kde-cli-tools dbus
+  # The dark desktops the windows are tested under: qt6ct with its "darker"
+  # scheme, GTK's Adwaita:dark (built into GTK 3), the Adwaita-Dark style.
+  qt6ct qt6-gtk-platformtheme adwaita-qt6
 )
 # The hand-over opens its RTF document with xdg-open, which finds the word
 # processor by the document's type (file tells it) and Writer's desktop entry.
