@@ -114,8 +114,11 @@ protected:
     // as saved, in the given file.
     std::vector<Bild> bilder(const QString& bmp) {
         std::vector<Bild> bilder;
+        // The same picture at any moment: a text cursor that does not blink,
+        // and the window active, with its focus frame.
+        QApplication::setCursorFlashTime(0);
         const auto nimm = [&](QWidget* fenster) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster)) << fenster->objectName().toStdString();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(fenster)) << fenster->objectName().toStdString();
             bilder.push_back({fenster->objectName(), platform::ganzesBild(fenster).toImage()});
         };
         const auto popup = [&](const char* name, QWidget* fenster, const std::function<void()>& oeffne) {
@@ -218,7 +221,7 @@ TEST_P(Farbschema, JedesFensterImStandardschema) {
         if (desktopschrift) {
             EXPECT_EQ(grundUndSchriftWieImStandard(standard, bild).toStdString(), "");
         } else if (schema.pixelgleich) {
-            EXPECT_TRUE(gleichePixel(bild, standard));
+            EXPECT_TRUE(gleichePixel(bild, standard)) << name.toStdString();
         } else {
             EXPECT_EQ(hellUndDunkelWieImStandard(standard, bild).toStdString(), "");
         }
