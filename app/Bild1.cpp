@@ -75,10 +75,7 @@ void Bild1::baueSteuerelemente(QWidget* innen) {
     MSChart1->setObjectName(QStringLiteral("MSChart1"));
     platziere(MSChart1, lage.MSChart1);
 
-    Image1 = neu<QLabel>(innen, "Image1");
-    platziere(Image1, lage.Image1);
-    Image1->setPixmap(bilder::Logo(Image1->size()));
-    Image1->setScaledContents(true);
+    Image1 = zeichnungslabel(innen, "Image1", lage.Image1, bilder::Logo);
 
     // Header: customer, TAG and order number, then model, size, range, pressure loss.
     const QFont kopf = schrift(Kopfschrift), kopfwert = schrift(lage.Label1_36Schrift);

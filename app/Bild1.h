@@ -14,6 +14,7 @@
 #include "platform/mschart.h"
 #include "platform/rechteck.h"
 #include "platform/umbruchknopf.h"
+#include "platform/zeichnungslabel.h"
 
 namespace fluvan::app {
 
@@ -40,7 +41,7 @@ public:
     platform::Rechteck* Shape6;
     platform::Rechteck* Shape7;
     QWidget* Line26 = nullptr;  // English window only
-    QLabel* Image1;
+    platform::Zeichnungslabel* Image1;
     platform::MSChart* MSChart1;
     platform::Umbruchknopf* cmdNeueBerechnung;
     platform::Umbruchknopf* cmdEnde;

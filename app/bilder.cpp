@@ -1,10 +1,12 @@
 #include "app/bilder.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QResource>
+#include <functional>
 
 #include "platform/schriften.h"
 
@@ -17,6 +19,60 @@ namespace {
 
 constexpr QColor Wasserblau{0, 84, 150};
 constexpr QColor Hellblau{214, 232, 246};
+
+// Lets the painter draw a picture as designed at the given size.
+void aufEntwurf(QPainter& maler, QSize groesse, QSize entwurf) {
+    if (groesse != entwurf)
+        maler.scale(double(groesse.width()) / entwurf.width(), double(groesse.height()) / entwurf.height());
+}
+
+// The size at which a picture of the designed size is drawn to be shown at
+// the given size: its design, which is scaled down where that is larger, or
+// the size shown (with the design's proportions where asked).
+QSize zeichengroesse(QSize entwurf, QSize gezeigt, Qt::AspectRatioMode verhaeltnis) {
+    if (entwurf.width() >= gezeigt.width() || entwurf.height() >= gezeigt.height()) return entwurf;
+    return entwurf.scaled(gezeigt, verhaeltnis);
+}
+
+// A picture for a button, drawn at the size asked for where that is larger
+// than its design: smaller, the design is scaled down, as by Qt's own engine
+// for a picture of one size.
+class Zeichnungssymbol : public QIconEngine {
+public:
+    Zeichnungssymbol(std::function<QPixmap(QSize)> zeichnung, QSize entwurf)
+        : zeichnung_(std::move(zeichnung)), entwurf_(entwurf) {}
+
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
+        return symbol(groesse).pixmap(groesse, 1.0, modus, zustand);
+    }
+    QSize actualSize(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
+        return symbol(groesse).actualSize(groesse, modus, zustand);
+    }
+    void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus, QIcon::State zustand) override {
+        const qreal faktor = maler->device() ? maler->device()->devicePixelRatio() : 1.0;
+        QPixmap bild = pixmap(rechteck.size() * faktor, modus, zustand);
+        bild.setDevicePixelRatio(faktor);
+        maler->drawPixmap(rechteck, bild);
+    }
+    QIconEngine* clone() const override { return new Zeichnungssymbol(*this); }
+    QString key() const override { return QStringLiteral("fluvan-zeichnung"); }
+
+private:
+    // Qt's engine for the picture drawn for the size asked for; kept for the
+    // last size, which a button asks for at every paint.
+    const QIcon& symbol(QSize groesse) {
+        const QSize zeichnen = zeichengroesse(entwurf_, groesse, Qt::KeepAspectRatio);
+        if (zeichnen != gezeichnet_) {
+            gezeichnet_ = zeichnen;
+            symbol_ = QIcon(zeichnung_(zeichnen));
+        }
+        return symbol_;
+    }
+
+    std::function<QPixmap(QSize)> zeichnung_;
+    QSize entwurf_, gezeichnet_;
+    QIcon symbol_;
+};
 
 // Gentle flow lines across a picture, as water drawn in a pipe.
 void Stroemungslinien(QPainter& maler, QRectF flaeche, int anzahl, QColor farbe, double staerke) {
@@ -68,15 +124,16 @@ void UnionJack(QPainter& maler, QSize groesse) {
 
 }  // namespace
 
-QPixmap Hintergrund() {
-    QPixmap bild(480, 478);
+QPixmap Hintergrund(QSize groesse) {
+    QPixmap bild(groesse);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient verlauf(0, 0, 0, bild.height());
+    aufEntwurf(maler, groesse, Hintergrundgroesse);
+    QLinearGradient verlauf(0, 0, 0, Hintergrundgroesse.height());
     verlauf.setColorAt(0, QColor(250, 252, 255));
     verlauf.setColorAt(0.55, Hellblau);
     verlauf.setColorAt(1, QColor(120, 170, 210));
-    maler.fillRect(bild.rect(), verlauf);
+    maler.fillRect(QRect(QPoint(), Hintergrundgroesse), verlauf);
     Stroemungslinien(maler, QRectF(0, 300, 480, 170), 5, QColor(255, 255, 255, 150), 3);
     Stroemungslinien(maler, QRectF(0, 330, 480, 140), 4, QColor(0, 84, 150, 60), 2);
     return bild;
@@ -95,15 +152,15 @@ QPixmap HintergrundFuer(QSize geraetepixel) {
                             QByteArray::number(geraetepixel.height()) + QByteArrayLiteral("\n255\n");
     const QByteArray datei = QResource(QStringLiteral(":/bilder/startbild-hintergrund.ppm")).uncompressedData();
     const qsizetype zeile = 3 * qsizetype(geraetepixel.width());
-    if (!datei.startsWith(kopf) || datei.size() != kopf.size() + zeile * geraetepixel.height()) return Hintergrund();
+    if (!datei.startsWith(kopf) || datei.size() != kopf.size() + zeile * geraetepixel.height())
+        return Hintergrund(zeichengroesse(Hintergrundgroesse, geraetepixel, Qt::IgnoreAspectRatio));
     const QImage gehalten(reinterpret_cast<const uchar*>(datei.constData() + kopf.size()), geraetepixel.width(),
                           geraetepixel.height(), zeile, QImage::Format_RGB888);
     // Converted into a picture of its own, which outlives the file's bytes.
     return QPixmap::fromImage(gehalten.convertToFormat(QImage::Format_RGB32));
 }
 
-QPixmap Flagge(Land land) {
-    const QSize groesse(60, 40);
+QPixmap Flagge(Land land, QSize groesse) {
     QPixmap bild(groesse);
     // Where two stripes meet within a row, the edge lets through what lay
     // under them: black, as a fresh pixmap mostly held, never what is left
@@ -111,27 +168,33 @@ QPixmap Flagge(Land land) {
     bild.fill(Qt::black);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
+    aufEntwurf(maler, groesse, Flaggengroesse);
     switch (land) {
         case Land::Deutschland:
-            Streifen(maler, groesse, {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)}, false);
+            Streifen(maler, Flaggengroesse, {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)}, false);
             break;
         case Land::Frankreich:
-            Streifen(maler, groesse, {QColor(0, 35, 149), QColor(255, 255, 255), QColor(237, 41, 57)}, true);
+            Streifen(maler, Flaggengroesse, {QColor(0, 35, 149), QColor(255, 255, 255), QColor(237, 41, 57)}, true);
             break;
         case Land::Spanien:
-            Streifen(maler, groesse,
+            Streifen(maler, Flaggengroesse,
                      {QColor(170, 21, 27), QColor(241, 191, 0), QColor(241, 191, 0), QColor(170, 21, 27)}, false);
             break;
-        case Land::Grossbritannien: UnionJack(maler, groesse); break;
+        case Land::Grossbritannien: UnionJack(maler, Flaggengroesse); break;
     }
     return bild;
 }
 
-QPixmap Logo(QSize groesse) {
-    QPixmap bild(groesse);
+QIcon Flaggensymbol(Land land) {
+    return QIcon(new Zeichnungssymbol([land](QSize groesse) { return Flagge(land, groesse); }, Flaggengroesse));
+}
+
+QPixmap Logo(QSize groesse, qreal faktor) {
+    QPixmap bild(groesse * faktor);
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
+    aufEntwurf(maler, bild.size(), groesse);
     const double b = groesse.width(), h = groesse.height();
 
     // A pipe with two flanges and the measuring tube between them.
@@ -171,6 +234,8 @@ QPixmap Logo(QSize groesse) {
 
     maler.setPen(QPen(Wasserblau, 2));
     maler.drawLine(QPointF(0, h - 1), QPointF(b, h - 1));
+    maler.end();
+    bild.setDevicePixelRatio(faktor);
     return bild;
 }
 

@@ -94,10 +94,7 @@ void frmHauptForm::baueSteuerelemente(QWidget* innen) {
         return k;
     };
 
-    Image1 = neu<QLabel>(innen, "Image1");
-    platziere(Image1, l.Image1);
-    Image1->setPixmap(bilder::Logo(Image1->size()));
-    Image1->setScaledContents(true);
+    Image1 = zeichnungslabel(innen, "Image1", l.Image1, bilder::Logo);
 
     // Header, left and right. The boxes show the header cells: a result sheet
     // prints these texts, so the form never hides them.

@@ -13,6 +13,7 @@
 
 #include "app/hauptform_texte.h"
 #include "base/ports.h"
+#include "platform/zeichnungslabel.h"
 
 namespace fluvan::app {
 
@@ -21,7 +22,7 @@ class frmHauptForm : public QMainWindow {
 public:
     frmHauptForm();
 
-    QLabel* Image1;
+    platform::Zeichnungslabel* Image1;
     QLabel* Label1;
     QLineEdit* txtKunde;
     QLabel* Label2;

@@ -16,7 +16,7 @@ frmSplashscreen::frmSplashscreen() : Startbild("frmSplashscreen", startbild::Lag
     const startbild::Flaggen& lage = startbild::Flaggenknoepfe;
     const auto flaggenknopf = [&](const char* name, bilder::Land land, const char* tooltip, Twips ort) {
         QPushButton* knopf = neu<QPushButton>(this, name);
-        knopf->setIcon(QIcon(bilder::Flagge(land)));
+        knopf->setIcon(bilder::Flaggensymbol(land));
         knopf->setToolTip(qtext(tooltip));
         knopf->setAutoDefault(false);
         platziere(knopf, ort);

@@ -7,6 +7,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "platform/umbruchlabel.h"
+#include "platform/zeichnungslabel.h"
 
 namespace fluvan::app {
 
@@ -15,11 +16,10 @@ using namespace platform;
 Startbild::Startbild(const char* name, const startbild::Lage& lage) {
     richteFensterEin(this, name, base::Programmtitel, startbild::rahmen);
 
-    Image1 = neu<QLabel>(this, "Image1");
-    platziere(Image1, startbild::Image1);
-    // The label scales its picture to its size in device pixels, as it paints.
-    Image1->setPixmap(bilder::HintergrundFuer(Image1->contentsRect().size() * Image1->devicePixelRatio()));
-    Image1->setScaledContents(true);
+    Image1 = zeichnungslabel(this, "Image1", startbild::Image1, [](QSize groesse, qreal faktor) {
+        // The label scales a picture of another size to its size in device pixels.
+        return bilder::HintergrundFuer(groesse * faktor);
+    });
 
     Shape1 = new Rechteck(this, 5, QColor(0, 84, 150));
     Shape1->setObjectName(QStringLiteral("Shape1"));

@@ -7,12 +7,13 @@
 
 #include "app/startbild_lage.h"
 #include "platform/rechteck.h"
+#include "platform/zeichnungslabel.h"
 
 namespace fluvan::app {
 
 class Startbild : public QWidget {
 public:
-    QLabel* Image1;
+    platform::Zeichnungslabel* Image1;
     platform::Rechteck* Shape1;
     QLabel* Label4;
     QLabel* Label7;

@@ -3,6 +3,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include "base/masseinheiten.h"
 #include "platform/dienste.h"
 #include "platform/fensteraufnahme.h"
 
@@ -29,8 +30,15 @@ bool schreibeBmp(const QImage& bild, const QString& datei) {
     // still let the commit replace the file with a cut one.
     QSaveFile ziel(datei);
     if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    // The header states the picture's real resolution: a capture at scale s
+    // has s times the pixels of the window, so that a program that honours
+    // the header shows it at the window's size.
+    QImage mitAufloesung = bild;
+    const int punkteProMeter = qRound(base::PixelProZoll * bild.devicePixelRatio() / 0.0254);
+    mitAufloesung.setDotsPerMeterX(punkteProMeter);
+    mitAufloesung.setDotsPerMeterY(punkteProMeter);
     QImageWriter schreiber(&ziel, "bmp");
-    if (!schreiber.write(bild)) {
+    if (!schreiber.write(mitAufloesung)) {
         ziel.cancelWriting();
         return false;
     }

@@ -23,7 +23,8 @@ public:
 };
 
 // Writes the picture as a BMP file, replacing the file only once it is
-// written whole. False when the file cannot be written.
+// written whole, with 96 dpi times the picture's device pixel ratio in its
+// header. False when the file cannot be written.
 bool schreibeBmp(const QImage& bild, const QString& datei);
 
 }  // namespace fluvan::platform

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include "platform/fensteraufnahme.h"
 #include "tests/platform/ausgabe.h"
@@ -57,6 +59,32 @@ TEST_F(BmpSpeicherungTest, GenauUnterDemNamenDieAufnahme) {
     // After a save the picture stays on the clipboard.
     EXPECT_TRUE(gleichePixel(zwischenablage.inhalt, gelesen));
     EXPECT_TRUE(meldungen.gezeigt.empty());
+}
+
+// The header's resolution (pixels per metre, at bytes 38 and 42) is the
+// picture's: 96 dpi at scale 1, 192 dpi for a capture at scale 2, which
+// holds twice the window's pixels each way.
+TEST(BmpSpeicherung, AufloesungImKopfNachDemMassstab) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    struct Fall {
+        qreal massstab;
+        quint32 punkteProMeter;
+    };
+    for (const Fall fall : {Fall{1, 3780}, Fall{1.25, 4724}, Fall{1.75, 6614}, Fall{2, 7559}}) {
+        SCOPED_TRACE(fall.massstab);
+        QImage bild(QSize(64, 48) * fall.massstab, QImage::Format_RGB32);
+        bild.fill(Qt::darkCyan);
+        bild.setDevicePixelRatio(fall.massstab);
+        const QString datei = ordner.filePath(QStringLiteral("blatt.bmp"));
+        ASSERT_TRUE(platform::schreibeBmp(bild, datei));
+        const QByteArray kopf = inhalt(datei).left(54);
+        ASSERT_EQ(kopf.size(), 54);
+        const auto wert = [&](int stelle) { return qFromLittleEndian<quint32>(kopf.constData() + stelle); };
+        EXPECT_EQ(wert(38), fall.punkteProMeter);
+        EXPECT_EQ(wert(42), fall.punkteProMeter);
+        EXPECT_TRUE(gleichePixel(QImage(datei, "bmp"), bild));
+    }
 }
 
 TEST_F(BmpSpeicherungTest, ZweiterDialogSchlaegtDenErstenNamenVor) {
