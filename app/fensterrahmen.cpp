@@ -34,15 +34,19 @@ Qt::WindowFlags fensterart(Rahmenart art) {
     return Qt::Window;
 }
 
-// A window larger than the screen's work area would hide its lower part under
-// a panel or below the screen. It is fitted into the area when it is shown,
-// with the border of the program's other windows, and again once the window
-// manager has framed it, with its own: that comes with a move, or by the time
-// the window is on the screen. While the window manager is still framing it,
-// Qt may read a border of a passing state (under openbox now and then none at
-// the top and the title bar's height at the bottom), so the fit is done again
-// once the window is on the screen: by then the window manager has said what
-// its border is.
+// A window would otherwise hide its lower part under a panel or below the
+// screen: one that fits the screen's work area, frame included, is placed in
+// it, one larger takes the area's size and scrolls. It is fitted when it is
+// shown, with the border the window manager gives the program's windows, and
+// again once it has framed it, where its own border is another: that comes
+// with a move, or by the time the window is on the screen. While the window
+// manager is still framing it, Qt may read a border of a passing state (under
+// openbox now and then none at the top and the title bar's height at the
+// bottom), so the fit is done again once the window is on the screen: by then
+// the window manager has said what its border is. Once framed, a window is
+// only kept in the area, not centred anew: it would jump under the user's
+// eyes. A window that is shown again by the window system (restored from
+// minimized) stays where it is.
 class Arbeitsflaechenwaechter : public QObject {
 public:
     Arbeitsflaechenwaechter(QWidget* fenster, bool zentriert)
@@ -53,8 +57,9 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (objekt != fenster_) return false;
-        if (ereignis->type() == QEvent::Show) {
-            platform::passeInArbeitsflaeche(fenster_, platform::rahmenrand(fenster_), zentriert_);
+        if (ereignis->type() == QEvent::Show && !ereignis->spontaneous()) {
+            rand_ = platform::rahmenrand(fenster_);
+            platform::passeInArbeitsflaeche(fenster_, rand_, zentriert_);
             ungerahmt_ = true;
             platform::wennAbgebildet(fenster_, [this] { gerahmt(); });
         } else if (ereignis->type() == QEvent::Move) {
@@ -67,12 +72,16 @@ private:
     void gerahmt() {
         if (!ungerahmt_ || !platform::gerahmt(fenster_)) return;
         ungerahmt_ = !fenster_->windowHandle()->isExposed();
-        platform::passeInArbeitsflaeche(fenster_, platform::rahmenrand(fenster_), zentriert_);
+        const QMargins eigener = platform::rahmenrand(fenster_);
+        if (eigener == rand_) return;
+        rand_ = eigener;
+        platform::passeInArbeitsflaeche(fenster_, rand_, false);
     }
 
     QWidget* fenster_;  // owns this
     bool zentriert_;
     bool ungerahmt_ = false;
+    QMargins rand_;  // the border it was fitted with
 };
 
 void benenne(QWidget* fenster, const char* name, std::string_view titel, const Rahmen& rahmen) {

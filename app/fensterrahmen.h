@@ -1,8 +1,9 @@
 #pragma once
-// Building a window from its layout table: the frame, the fonts, the menus and
-// the focus order, the same way in every window. A window whose frame is
-// larger than the screen's work area takes the area's size when it is shown,
-// and its inside scrolls.
+// Building a window from its layout table: the frame, the fonts, the menus,
+// the focus order and the standard scheme's colours, the same way in every
+// window. When it is shown, a window whose frame fits the screen's work area
+// is placed in it, frame included; a larger one takes the area's size, and
+// its inside scrolls.
 #include <QAction>
 #include <QFont>
 #include <QMainWindow>

@@ -79,11 +79,17 @@ bool gerahmt(const QWidget* fenster) { return ohneRahmen(fenster) || !eigenerRan
 
 QMargins rahmenrand(const QWidget* fenster) {
     if (ohneRahmen(fenster)) return {};
-    if (const QMargins rand = eigenerRand(fenster); !rand.isNull()) return rand;
+    // A window manager gives a sizeable window another border than a fixed
+    // one (openbox a grip at the bottom). What it gave each kind last stays
+    // known for a window shown while no other of its kind is on the screen.
+    static QMargins zuletzt[2];
+    const auto art = [](const QWidget* w) { return w->minimumSize() == w->maximumSize() ? 0 : 1; };
+    QMargins& bekannt = zuletzt[art(fenster)];
+    if (const QMargins rand = eigenerRand(fenster); !rand.isNull()) return bekannt = rand;
     for (const QWidget* anderes : QApplication::topLevelWidgets())
-        if (anderes != fenster && anderes->isVisible() && !ohneRahmen(anderes))
-            if (const QMargins rand = eigenerRand(anderes); !rand.isNull()) return rand;
-    return {};
+        if (anderes != fenster && anderes->isVisible() && !ohneRahmen(anderes) && art(anderes) == art(fenster))
+            if (const QMargins rand = eigenerRand(anderes); !rand.isNull()) return bekannt = rand;
+    return bekannt;
 }
 
 void passeInArbeitsflaeche(QWidget* fenster, QMargins rand, bool zentriert) {
@@ -97,38 +103,54 @@ void passeInArbeitsflaeche(QWidget* fenster, QMargins rand, bool zentriert) {
         const QWidget* leiste = menueleiste(fenster);
         ganz = rolle->widget()->minimumSize() + QSize(0, leiste ? leiste->height() : 0);
     }
-    if (ganz.width() <= platz.width() && ganz.height() <= platz.height() && !rolle) return;
-    if (!rolle) rolle = rolleInnenflaeche(fenster);
-
-    // A scroll bar in one direction takes room from the other.
-    const int balken = rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolle);
-    QSize groesse = ganz;
-    if (groesse.height() > platz.height()) {
-        groesse.setHeight(platz.height());
-        groesse.rwidth() += balken;
-    }
-    if (groesse.width() > platz.width()) {
-        groesse.setWidth(platz.width());
-        groesse.setHeight(std::min(groesse.height() + balken, platz.height()));
-    }
-    if (groesse != fenster->size()) {
-        if (fenster->minimumSize() == fenster->maximumSize())
-            fenster->setFixedSize(groesse);
-        else
-            fenster->resize(groesse);
+    QSize groesse = fenster->size();
+    if (rolle || ganz.width() > platz.width() || ganz.height() > platz.height()) {
+        if (!rolle) rolle = rolleInnenflaeche(fenster);
+        // A scroll bar in one direction takes room from the other.
+        const int balken = rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolle);
+        groesse = ganz;
+        if (groesse.height() > platz.height()) {
+            groesse.setHeight(platz.height());
+            groesse.rwidth() += balken;
+        }
+        if (groesse.width() > platz.width()) {
+            groesse.setWidth(platz.width());
+            groesse.setHeight(std::min(groesse.height() + balken, platz.height()));
+        }
+        if (groesse != fenster->size()) {
+            if (fenster->minimumSize() == fenster->maximumSize())
+                fenster->setFixedSize(groesse);
+            else
+                fenster->resize(groesse);
+        }
     }
 
     // The frame in the area, its top-left corner last so that the title bar
-    // stays on the screen. Placed by the inside, which is where a window that
-    // is not yet framed is put. A window of the right size is placed too: a
-    // border read while it was being framed may have put it wrong.
-    const bool platziert = fenster->windowHandle() && fenster->windowHandle()->isExposed();
-    if (!zentriert && !platziert) return;  // where the window manager puts it
+    // stays on the screen: centred, or where the window manager has put it
+    // once it has framed or shown it. A window of the right size is placed
+    // too: a border read while it was being framed may have put it wrong.
+    QWindow* fensterflaeche = fenster->windowHandle();
+    const bool gerahmt = !ohneRahmen(fenster) && !eigenerRand(fenster).isNull();
+    if (!zentriert && !gerahmt && !(fensterflaeche && fensterflaeche->isExposed())) return;
     QRect rahmen = QRect(fenster->geometry().topLeft(), groesse).marginsAdded(rand);
     if (zentriert) rahmen.moveCenter(flaeche.center());
     rahmen.moveLeft(std::max(std::min(rahmen.left(), flaeche.right() - rahmen.width() + 1), flaeche.left()));
     rahmen.moveTop(std::max(std::min(rahmen.top(), flaeche.bottom() - rahmen.height() + 1), flaeche.top()));
-    if (const QRect innen = rahmen.marginsRemoved(rand); innen != fenster->geometry()) fenster->setGeometry(innen);
+
+    // Placed by the frame's corner, which the window system puts there to the
+    // display's pixel. Placed by its inside, the window would stand where a
+    // border that Qt keeps in whole pixels of the scale says: at a scale such
+    // as 1.75 a frame that just fits the area would reach a pixel out of it.
+    // Not yet framed, the window's place is that of its frame for the window
+    // manager as well as for the widget.
+    if (!fensterflaeche) {
+        fenster->move(rahmen.topLeft());
+    } else if (!gerahmt) {
+        if (rahmen.topLeft() != fenster->pos()) fenster->move(rahmen.topLeft());
+        fensterflaeche->setFramePosition(rahmen.topLeft());
+    } else if (rahmen.topLeft() != fensterflaeche->framePosition()) {
+        fensterflaeche->setFramePosition(rahmen.topLeft());
+    }
 }
 
 QPixmap ganzesBild(QWidget* fenster) {

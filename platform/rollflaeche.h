@@ -16,14 +16,15 @@ bool gerahmt(const QWidget* fenster);
 
 // The border that the window manager adds around a window: the window's own
 // once it is framed, else that of another framed window of the program on the
-// screen, else none.
+// screen of the same kind (sizeable or fixed), else the one it gave that kind
+// last, else none.
 QMargins rahmenrand(const QWidget* fenster);
 
 // Where the window within the given border does not fit its screen's work
 // area, its inside (the central widget, or all its controls) goes into a
 // scroll area, and the window takes the room there is, with scroll bars only
-// where needed; then it is centred there, or, once the window manager has
-// placed it, kept in the area. A window that fits stays as it is.
+// where needed. Then the window with its frame is centred in the area, or,
+// once the window manager has placed it, kept in the area.
 void passeInArbeitsflaeche(QWidget* fenster, QMargins rand, bool zentriert);
 
 // The window's scroll area, when its inside scrolls; nullptr where it fits.

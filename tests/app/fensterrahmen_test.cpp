@@ -239,7 +239,9 @@ TEST(Fensterrahmen, RechteGroesseAnFalscherStelleKommtInDieArbeitsflaeche) {
         fenster.setGeometry(richtig.translated(0, -rand.top() - 16));
         ASSERT_FALSE(flaeche.contains(fenster.frameGeometry()));
         platform::passeInArbeitsflaeche(&fenster, rand, zentriert);
-        EXPECT_EQ(fenster.geometry(), richtig) << lagetext(fenster.geometry());
+        // Where the window system puts it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fenster.geometry() == richtig; }, 3000))
+            << lagetext(fenster.geometry());
     }
 }
 
@@ -375,6 +377,89 @@ TEST_F(KleinerBildschirm, BlattBildWieAufGrossemBildschirm) {
     ASSERT_EQ(bild.size(), gross.size());
     EXPECT_TRUE(gleichePixel(bild, gross));
 }
+
+
+// A screen with a panel at its bottom, as many desktops have.
+struct Panelbildschirm {
+    const char* name;
+    const char* bildschirm;
+    const char* skalierung;
+    int panel;           // its height in the display's pixels
+    QStringList rollen;  // the windows too large for its work area
+};
+
+void PrintTo(const Panelbildschirm& b, std::ostream* aus) { *aus << b.name; }
+
+class Arbeitsflaeche : public Ergebnisfenstertest, public ::testing::WithParamInterface<Panelbildschirm> {
+protected:
+    void TearDown() override {
+        delete platform::fensterZeiger<app::frmEXCELBlatt>().data();
+        Ergebnisfenstertest::TearDown();
+    }
+};
+
+// Every window lies inside the work area, frame included, where the window
+// manager draws it, to the display's pixel: a window that fits is centred in
+// it where it is centred, one that does not takes the area's size and
+// scrolls.
+TEST_P(Arbeitsflaeche, JedesFensterMitRahmenDarin) {
+    const Panelbildschirm& schirm = GetParam();
+    if (!aufX()) {
+        laufeAufX({.bildschirm = schirm.bildschirm, .skalierung = schirm.skalierung});
+        return;
+    }
+    ASSERT_TRUE(fenstermanager::leisteUnten(schirm.panel)) << fenstermanager::arbeitsflaechentext();
+    const QRect flaeche = fenstermanager::arbeitsflaeche();
+    const qreal faktor = QGuiApplication::primaryScreen()->devicePixelRatio();
+    struct Fall {
+        const char* name;
+        std::function<QWidget*()> zeige;
+        bool zentriert;
+    };
+    const Fall faelle[] = {
+        {"frmSplashscreen", [] { return platform::zeigeFenster<frmSplashscreen>(); }, true},
+        {"frmHauptForm", [this] { return hauptform("D"); }, true},
+        {"Bild1", [] { return platform::zeigeFenster<Bild1>(); }, true},
+        // In French the largest.
+        {"Bild2", [this] { v().Sprache = "F"; return platform::zeigeFenster<Bild2>(); }, true},
+        {"frmEXCELBlatt", [] { return platform::zeigeFenster<app::frmEXCELBlatt>(); }, true},
+        {"frmLeitfaehigkeit",
+         [] { return platform::zeigeFenster<app::frmLeitfaehigkeit>(testdokument("auszug.rtf")); }, false},
+    };
+    // As in every session the main form is framed first: from then on the
+    // window manager's border is known when a window is shown.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return platform::gerahmt(hauptform("D")); }, 3000));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        neuerFall();
+        v().Sprache = "D";
+        QWidget* fenster = fall.zeige();
+        // Centred within a pixel of the window's own, each way.
+        const auto zentriert = [&](const QRect& rahmen) {
+            const QPoint abstand = rahmen.center() - flaeche.center();
+            return !fall.zentriert || (std::abs(abstand.x()) <= faktor + 1 && std::abs(abstand.y()) <= faktor + 1);
+        };
+        const auto eingepasst = [&] {
+            const QRect rahmen = fenstermanager::rahmen(fenster);
+            return fenster->windowHandle()->isExposed() && flaeche.contains(rahmen) && zentriert(rahmen);
+        };
+        (void)QTest::qWaitFor(eingepasst, 3000);
+        const QRect rahmen = fenstermanager::rahmen(fenster);
+        const std::string lage = "frame " + lagetext(rahmen) + ", area " + lagetext(flaeche);
+        EXPECT_TRUE(flaeche.contains(rahmen)) << lage;
+        EXPECT_TRUE(zentriert(rahmen)) << lage;
+        EXPECT_EQ(platform::rollflaeche(fenster) != nullptr, schirm.rollen.contains(QLatin1String(fall.name))) << lage;
+    }
+}
+
+// 1920 x 1080 at 1.75 with a 40-pixel panel, where the sheet's frame just
+// fits, a small laptop at 1.25 with one of 40, and the commonest laptop
+// screen at 1 with KDE's 44-pixel panel.
+INSTANTIATE_TEST_SUITE_P(Bildschirme, Arbeitsflaeche,
+                         ::testing::Values(Panelbildschirm{"1920x1080_175", "1920x1080", "1.75", 40, {"frmEXCELBlatt"}},
+                                           Panelbildschirm{"1280x800_125", "1280x800", "1.25", 40, {"frmEXCELBlatt"}},
+                                           Panelbildschirm{"1366x768_1", "1366x768", "1", 44, {}}),
+                         [](const ::testing::TestParamInfo<Panelbildschirm>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fluvan::test

@@ -349,6 +349,32 @@ inline bool ruhig() {
     return aktiv && obenUndAktiv(aktiv);
 }
 
+// The frame that it put around the window, as the display's pixels place it
+// on the screen: the window's ancestor that is a child of the root window.
+inline QRect rahmen(const QWidget* w) {
+    xcb_connection_t* x = verbindung();
+    auto fenster = static_cast<xcb_window_t>(w->winId());
+    for (;;) {
+        const XAntwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(x, xcb_query_tree(x, fenster), nullptr),
+                                                    &std::free);
+        if (!baum) return {};
+        if (baum->parent == baum->root) break;
+        fenster = baum->parent;
+    }
+    const XAntwort<xcb_get_geometry_reply_t> lage(xcb_get_geometry_reply(x, xcb_get_geometry(x, fenster), nullptr),
+                                                  &std::free);
+    if (!lage) return {};
+    const int rand = 2 * lage->border_width;
+    return QRect(lage->x, lage->y, lage->width + rand, lage->height + rand);
+}
+
+// The work area that it says the panels leave, in the display's pixels.
+inline QRect arbeitsflaeche() {
+    const std::vector<std::uint32_t> werte = vonDerWurzel("_NET_WORKAREA");
+    if (werte.size() < 4) return {};
+    return QRect(int(werte[0]), int(werte[1]), int(werte[2]), int(werte[3]));
+}
+
 // A panel at the bottom of the screen, as a desktop has: a dock window of a
 // client of our own that reserves the given height (in the display's pixels)
 // for itself. Waits until Qt has learnt the smaller work area from the window
