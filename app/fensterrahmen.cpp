@@ -38,15 +38,14 @@ Qt::WindowFlags fensterart(Rahmenart art) {
 // screen: one that fits the screen's work area, frame included, is placed in
 // it, one larger takes the area's size and scrolls. It is fitted when it is
 // shown, with the border the window manager gives the program's windows, and
-// again once it has framed it, where its own border is another: that comes
-// with a move, or by the time the window is on the screen. While the window
-// manager is still framing it, Qt may read a border of a passing state (under
-// openbox now and then none at the top and the title bar's height at the
-// bottom), so the fit is done again once the window is on the screen: by then
-// the window manager has said what its border is. Once framed, a window is
-// only kept in the area, not centred anew: it would jump under the user's
-// eyes. A window that is shown again by the window system (restored from
-// minimized) stays where it is.
+// again once it is on the screen framed, where its own border is another.
+// Not before: while the window manager is still framing it, Qt may read a
+// border of a passing state (under openbox now and then none at the top and
+// the title bar's height at the bottom), and a window placed by it would
+// stay out of place. Once on the screen, a window is only kept in the area,
+// not centred anew: it would jump under the user's eyes. A window that is
+// shown again by the window system (restored from minimized) stays where it
+// is.
 class Arbeitsflaechenwaechter : public QObject {
 public:
     Arbeitsflaechenwaechter(QWidget* fenster, bool zentriert)
@@ -70,8 +69,8 @@ protected:
 
 private:
     void gerahmt() {
-        if (!ungerahmt_ || !platform::gerahmt(fenster_)) return;
-        ungerahmt_ = !fenster_->windowHandle()->isExposed();
+        if (!ungerahmt_ || !platform::gerahmt(fenster_) || !fenster_->windowHandle()->isExposed()) return;
+        ungerahmt_ = false;
         const QMargins eigener = platform::rahmenrand(fenster_);
         if (eigener == rand_) return;
         rand_ = eigener;

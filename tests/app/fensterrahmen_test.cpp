@@ -426,9 +426,11 @@ TEST_P(Arbeitsflaeche, JedesFensterMitRahmenDarin) {
         {"frmLeitfaehigkeit",
          [] { return platform::zeigeFenster<app::frmLeitfaehigkeit>(testdokument("auszug.rtf")); }, false},
     };
-    // As in every session the main form is framed first: from then on the
-    // window manager's border is known when a window is shown.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return platform::gerahmt(hauptform("D")); }, 3000));
+    // As in every session the main form is on the screen first: from then on
+    // the window manager's border is known when a window is shown.
+    frmHauptForm* erstes = hauptform("D");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return erstes->windowHandle()->isExposed() && platform::gerahmt(erstes); }, 3000));
+    QCoreApplication::processEvents();  // its fit once it is on the screen
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         neuerFall();
