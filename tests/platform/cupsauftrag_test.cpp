@@ -416,10 +416,12 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
         if (fall.grund) {
             EXPECT_LT(verstrichen, (fall.fristen + 2) * Frist);
         }
-        // Waiting, drawn, every tick of it; and the ticks never stop for long
-        // on the way to the box or the print.
+        // Waiting, drawn, every tick of it (a tick may come after the wait,
+        // on the way to the box); and the ticks never stop for long on the way
+        // to the box or the print.
         ASSERT_GE(zeiger.size(), 1u);
-        for (const int form : zeiger) EXPECT_EQ(form, Qt::WaitCursor);
+        EXPECT_EQ(zeiger.front(), Qt::WaitCursor);
+        EXPECT_TRUE(std::is_partitioned(zeiger.begin(), zeiger.end(), [](int form) { return form == Qt::WaitCursor; }));
         EXPECT_GE(maler.gemalt - gemaltVorher, static_cast<int>(zeiger.size()) - 2);
         if (verstrichen >= Frist) {
             ticks.push_back(verstrichen.count());

@@ -130,8 +130,10 @@ public:
         // Dies with the test, however the test ends.
         dienst->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         dienst->start();
-        if (!dienst->waitForStarted(10000) || !QTest::qWaitFor([&] { return erreichbar(); }, 10000) ||
-            !erreichbar(QStringLiteral("127.0.0.1"), tcpPort)) {
+        // It listens on its socket and its port one after the other.
+        if (!dienst->waitForStarted(10000) ||
+            !QTest::qWaitFor([&] { return erreichbar() && erreichbar(QStringLiteral("127.0.0.1"), tcpPort); },
+                             10000)) {
             grund = "cupsd does not start here: " + protokoll().right(2000).toStdString();
             beende();
             return;
