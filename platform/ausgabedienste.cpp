@@ -160,11 +160,11 @@ void starteOeffner(const QString& xdgOpen, const QString& datei, milliseconds ge
     // The opener's end, its failure to start and the end of the patience may
     // all come; the first one decides.
     auto offen = std::make_shared<Starter::Ausgang>(std::move(ausgang));
-    const auto melde = [offen, xdgOpen](bool geoeffnet, const QString& warum = {}) {
+    const auto melde = [offen, xdgOpen](Oeffnung oeffnung, const QString& warum = {}) {
         if (!*offen) return;
         if (!warum.isEmpty()) qCWarning(fluvanAusgabe).noquote() << "hand-over:" << xdgOpen << warum;
         const Starter::Ausgang einmal = std::exchange(*offen, nullptr);
-        einmal(geoeffnet);
+        einmal(oeffnung);
     };
     // No parent: the application may run under the opener, so the process
     // object goes once the opener has ended and not before (deleting it
@@ -177,20 +177,23 @@ void starteOeffner(const QString& xdgOpen, const QString& datei, milliseconds ge
     prozess->setStandardErrorFile(QProcess::nullDevice());
     auto* frist = new QTimer(prozess);
     frist->setSingleShot(true);
-    QObject::connect(frist, &QTimer::timeout, prozess, [melde] { melde(true); });
+    QObject::connect(frist, &QTimer::timeout, prozess, [melde] { melde(Oeffnung::genommen); });
+    // A status other than 0 does not prove that no application took the
+    // document: a word processor behind its recovery dialog queues it and
+    // its opener fails all the same.
     QObject::connect(prozess, &QProcess::finished, prozess, [melde, prozess](int code, QProcess::ExitStatus art) {
         if (art != QProcess::NormalExit)
-            melde(false, QStringLiteral("crashed"));
+            melde(Oeffnung::gescheitert, QStringLiteral("crashed"));
         else if (code != 0)
-            melde(false, QStringLiteral("ended with status %1").arg(code));
+            melde(Oeffnung::gescheitert, QStringLiteral("ended with status %1").arg(code));
         else
-            melde(true);
+            melde(Oeffnung::genommen);
         prozess->deleteLater();
     });
     // Every other error of the opener ends in finished.
     QObject::connect(prozess, &QProcess::errorOccurred, prozess, [melde, prozess](QProcess::ProcessError fehler) {
         if (fehler != QProcess::FailedToStart) return;
-        melde(false, QStringLiteral("could not start"));
+        melde(Oeffnung::keinOeffner, QStringLiteral("could not start"));
         prozess->deleteLater();
     });
     frist->start(geduld);
@@ -209,7 +212,7 @@ void QtStarter::oeffnen(const QString& datei, Ausgang ausgang) {
     const bool anzeige = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (xdgOpen.isEmpty() || xdgMime.isEmpty() || !anzeige) {
         qCWarning(fluvanAusgabe) << "hand-over:" << (anzeige ? "xdg-open or xdg-mime not installed" : "no display");
-        ausgang(false);
+        ausgang(Oeffnung::keinOeffner);
         return;
     }
     // With a display xdg-open asks xdg-mime the same, in the same
@@ -220,7 +223,7 @@ void QtStarter::oeffnen(const QString& datei, Ausgang ausgang) {
         const QString typ = antwort.section(QLatin1Char(';'), 0, 0);  // as xdg-open: no parameters
         if (typ.isEmpty()) {
             qCWarning(fluvanAusgabe) << "hand-over: xdg-mime query filetype answered" << antwort;
-            ausgang(false);
+            ausgang(Oeffnung::keinOeffner);
             return;
         }
         frage(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), typ}, zeit, [=](const QString& eintrag) {
@@ -231,11 +234,11 @@ void QtStarter::oeffnen(const QString& datei, Ausgang ausgang) {
             if (pfad.isEmpty()) {
                 qCWarning(fluvanAusgabe) << "hand-over: xdg-mime query default" << typ << "answered" << eintrag
                                          << "and xdg-open finds no such entry";
-                ausgang(false);
+                ausgang(Oeffnung::keinOeffner);
             } else if (const QStringList typen = typenVon(pfad); !registriertFuer(typen, typ)) {
                 qCWarning(fluvanAusgabe) << "hand-over:" << pfad << "is registered for" << typen.join(QLatin1Char(';'))
                                          << "not for" << typ;
-                ausgang(false);
+                ausgang(Oeffnung::keinOeffner);
             } else {
                 starteOeffner(xdgOpen, datei, zeit, ausgang);
             }

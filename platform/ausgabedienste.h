@@ -44,13 +44,17 @@ public:
     virtual std::optional<QString> ShowSave(const QString& Filter, const QString& FileName) = 0;
 };
 
+// What became of a document handed to the desktop.
+enum class Oeffnung {
+    genommen,     // the application took it
+    gescheitert,  // the opener was started with it and failed; an application may have taken it all the same
+    keinOeffner,  // no opener was started: nobody has the document
+};
+
 class Starter {
 public:
     virtual ~Starter() = default;
-    // Whether the desktop's application took the document: false when the
-    // desktop has registered none for the document's type or it could not
-    // be started.
-    using Ausgang = std::function<void(bool geoeffnet)>;
+    using Ausgang = std::function<void(Oeffnung)>;
     // Hands the document to the desktop's application for it without waiting
     // for that. `ausgang` learns the outcome once, on the user-interface
     // thread: inside this call or later.
@@ -88,8 +92,8 @@ public:
 // So xdg-mime is asked first what xdg-open will ask, and the application's
 // desktop entry looked for where xdg-open looks: it must list the document's
 // type itself, since KDE names an application for any type the document's is
-// a kind of, a text editor for RTF. Then the opener's exit status says
-// whether the application took the document. The outcome comes from the
+// a kind of, a text editor for RTF. Then the opener's exit status 0 says that
+// the application took the document; another says the opener failed. The outcome comes from the
 // event loop, once the opener has ended or the patience has run out.
 class QtStarter : public Starter {
 public:

@@ -6,12 +6,12 @@
 #include <QPrinter>
 #include <QStringList>
 #include <QThread>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/cupsbibliothek.h"
+#include "platform/ippverbindung.h"
 #include "platform/modaldialoge.h"
 #include "platform/protokoll.h"
 
@@ -84,124 +84,168 @@ struct Auftrag {
 struct Ausgang {
     bool gedruckt = false;
     QString grund;  // why not
+    QString treiber;
 };
 
-// A connection of its own to the user's print system, closed with it: the
-// print system may have gone since the dialog looked at it. Each step on it
-// waits for the print system until the step's deadline, then gives up.
-class Verbindung {
+// The job's requests, as the print system's own programs make them: each on
+// the printer, as the job's owner.
+class Anfragen {
 public:
-    Verbindung(const Cups& cups, std::chrono::milliseconds frist) : cups(cups), frist(frist) {
-        naechsterSchritt();
-        http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
-                                 static_cast<int>(frist.count()), nullptr);
-        if (!http) return;
-        // libcups asks after each quarter second without an answer whether to
-        // wait on; without the question a write to a print system that
-        // reads nothing would wait for ever.
-        cups.httpSetTimeout(http, 0.25, &Verbindung::wartetWeiter, this);
-    }
-    ~Verbindung() {
-        if (http) cups.httpClose(http);
-    }
-    Verbindung(const Verbindung&) = delete;
-    Verbindung& operator=(const Verbindung&) = delete;
-
-    void naechsterSchritt() {
-        ende = std::chrono::steady_clock::now() + frist;
-        abgelaufen = false;
+    explicit Anfragen(const Auftrag& auftrag) : auftrag(auftrag), ressource("/printers/" + auftrag.ziel) {
+        char text[HTTP_MAX_URI];
+        auftrag.cups.httpAssembleURIf(HTTP_URI_CODING_ALL, text, sizeof text, "ipp", nullptr, "localhost",
+                                      auftrag.cups.ippPort(), "/printers/%s", auftrag.ziel.constData());
+        uri = text;
     }
 
-    // Why the last step failed, with the print system's last word on this
-    // thread when it answered.
-    QString grund() const {
-        if (!http)
-            return QStringLiteral("cannot connect to %1: %2")
-                .arg(QString::fromUtf8(cups.cupsServer()), QString::fromUtf8(cups.cupsLastErrorString()));
-        if (abgelaufen) return QStringLiteral("no answer within %1 s").arg(static_cast<double>(frist.count()) / 1000);
-        return QString::fromUtf8(cups.cupsLastErrorString());
+    // A request on the printer; on the job with its number.
+    IppNachricht neu(ipp_op_t operation, int nummer = 0) const {
+        const Cups& cups = auftrag.cups;
+        IppNachricht anfrage(cups.ippNewRequest(operation), IppLoescher{&cups});
+        cups.ippAddString(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+        if (nummer > 0) cups.ippAddInteger(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", nummer);
+        cups.ippAddString(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                          cups.cupsUser());
+        return anfrage;
     }
 
-    const Cups& cups;
-    http_t* http = nullptr;
-    bool abgelaufen = false;
+    // A request that asks for one attribute.
+    IppNachricht nachfrage(ipp_op_t operation, const char* merkmal, int nummer = 0) const {
+        IppNachricht anfrage = neu(operation, nummer);
+        auftrag.cups.ippAddString(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                                  merkmal);
+        return anfrage;
+    }
+
+    const Auftrag& auftrag;
+    const QByteArray ressource;
 
 private:
-    static int wartetWeiter(http_t*, void* daten) {
-        auto& verbindung = *static_cast<Verbindung*>(daten);
-        verbindung.abgelaufen = std::chrono::steady_clock::now() >= verbindung.ende;
-        return verbindung.abgelaufen ? 0 : 1;
-    }
-
-    std::chrono::milliseconds frist;
-    std::chrono::steady_clock::time_point ende;
+    QByteArray uri;
 };
 
-bool erfolgreich(ipp_status_t status) { return status <= IPP_STATUS_OK_EVENTS_COMPLETE; }
-
-// Hands the document to the job and reads the print system's answer to it:
-// nothing when the answer says it took the document, else why not.
-// (cupsFinishDocument would give the last status on this thread when no
-// answer came: the job's creation's yes.)
-QString sendeDokument(Verbindung& verbindung, const Auftrag& auftrag, int nummer) {
-    const Cups& cups = auftrag.cups;
-    char uri[HTTP_MAX_URI];
-    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
-                          "/printers/%s", auftrag.ziel.constData());
-    const QByteArray ressource = "/printers/" + auftrag.ziel;
-    ipp_t* anfrage = cups.ippNewRequest(IPP_OP_SEND_DOCUMENT);
-    cups.ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    cups.ippAddInteger(anfrage, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", nummer);
-    cups.ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
-    cups.ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr,
-                      auftrag.titel.constData());
-    cups.ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
-    cups.ippAddBoolean(anfrage, IPP_TAG_OPERATION, "last-document", 1);
-    const int anfragenummer = cups.ippGetRequestId(anfrage);
-    const http_status_t gesendet =
-        cups.cupsSendRequest(verbindung.http, anfrage, ressource.constData(), CUPS_LENGTH_VARIABLE);
-    cups.ippDelete(anfrage);
-    if (gesendet != HTTP_STATUS_CONTINUE) return verbindung.grund();
-    if (cups.cupsWriteRequestData(verbindung.http, auftrag.pdf.constData(), static_cast<size_t>(auftrag.pdf.size())) !=
-        HTTP_STATUS_CONTINUE)
-        return verbindung.grund();
-
-    ipp_t* antwort = cups.cupsGetResponse(verbindung.http, ressource.constData());
-    QString grund;
+// The step's answer when the print system did what was asked; else nothing,
+// and `grund` says why, after the step's name.
+IppNachricht schritt(IppVerbindung& verbindung, const char* name, IppNachricht anfrage, const char* ressource,
+                     QString& grund, const QByteArray& dokument = {}) {
+    const Cups& cups = *anfrage.get_deleter().cups;
+    IppNachricht antwort = verbindung.frage(std::move(anfrage), ressource, dokument);
+    const QString schrittname = QString::fromLatin1(name) + QStringLiteral(": ");
     if (!antwort) {
-        const int fehler = cups.httpError(verbindung.http);
-        grund = verbindung.abgelaufen || !fehler ? verbindung.grund()
-                                                 : QStringLiteral("no answer: ") +
-                                                       QString::fromLocal8Bit(std::strerror(fehler));
-    } else if (cups.ippGetRequestId(antwort) != anfragenummer) {
-        grund = QStringLiteral("an answer to another request");
-    } else if (!erfolgreich(cups.ippGetStatusCode(antwort))) {
-        grund = verbindung.grund();  // this answer's status and message
+        grund = schrittname + verbindung.grund();
+    } else if (!erfolgreich(cups, antwort.get())) {
+        grund = schrittname + meldung(cups, antwort.get());
+        antwort.reset();
     }
-    cups.ippDelete(antwort);
+    return antwort;
+}
+
+// The printer's make and model, and whether the print system has a queue
+// for it: the first answer of the print system. False when it gave none.
+bool frageDrucker(IppVerbindung& verbindung, const Anfragen& anfragen, QString& treiber, bool& bekannt,
+                  QString& grund) {
+    const Cups& cups = anfragen.auftrag.cups;
+    IppNachricht antwort = verbindung.frage(
+        anfragen.nachfrage(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-make-and-model"), anfragen.ressource.constData());
+    bekannt = !antwort || cups.ippGetStatusCode(antwort.get()) != IPP_STATUS_ERROR_NOT_FOUND;
+    if (!antwort) {
+        grund = QStringLiteral("Get-Printer-Attributes: ") + verbindung.grund();
+        return false;
+    }
+    if (ipp_attribute_t* modell = cups.ippFindAttribute(antwort.get(), "printer-make-and-model", IPP_TAG_TEXT))
+        treiber = QString::fromUtf8(cups.ippGetString(modell, 0, nullptr));
+    return true;
+}
+
+// The new job's number, or 0.
+int erzeugeAuftrag(IppVerbindung& verbindung, const Anfragen& anfragen, QString& grund) {
+    const Auftrag& auftrag = anfragen.auftrag;
+    const Cups& cups = auftrag.cups;
+    IppNachricht anfrage = anfragen.neu(IPP_OP_CREATE_JOB);
+    cups.ippAddString(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, auftrag.titel.constData());
+    const Optionen optionen(cups, auftrag.optionen);
+    for (const ipp_tag_t gruppe : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION})
+        cups.cupsEncodeOptions2(anfrage.get(), optionen.anzahl, optionen.liste, gruppe);
+    const IppNachricht antwort =
+        schritt(verbindung, "Create-Job", std::move(anfrage), anfragen.ressource.constData(), grund);
+    if (!antwort) return 0;
+    ipp_attribute_t* nummer = cups.ippFindAttribute(antwort.get(), "job-id", IPP_TAG_INTEGER);
+    if (!nummer || cups.ippGetInteger(nummer, 0) <= 0) {
+        grund = QStringLiteral("Create-Job: the answer names no job");
+        return 0;
+    }
+    return cups.ippGetInteger(nummer, 0);
+}
+
+// A printer that the print system has found on the network gets its queue
+// with its first job, which the print system's library sets up.
+int erzeugeMitWarteschlange(IppVerbindung& verbindung, const Anfragen& anfragen, QString& grund) {
+    const Auftrag& auftrag = anfragen.auftrag;
+    const Optionen optionen(auftrag.cups, auftrag.optionen);
+    const int nummer = auftrag.cups.cupsCreateJob(verbindung.griff(), auftrag.ziel.constData(),
+                                                  auftrag.titel.constData(), optionen.anzahl, optionen.liste);
+    if (nummer <= 0) grund = QStringLiteral("Create-Job: ") + QString::fromUtf8(auftrag.cups.cupsLastErrorString());
+    return nummer;
+}
+
+// Hands the document to the job: nothing when the print system answered that
+// it took it, else why not.
+QString sendeDokument(IppVerbindung& verbindung, const Anfragen& anfragen, int nummer) {
+    const Auftrag& auftrag = anfragen.auftrag;
+    const Cups& cups = auftrag.cups;
+    IppNachricht anfrage = anfragen.neu(IPP_OP_SEND_DOCUMENT, nummer);
+    cups.ippAddString(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr,
+                      auftrag.titel.constData());
+    cups.ippAddString(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                      CUPS_FORMAT_PDF);
+    cups.ippAddBoolean(anfrage.get(), IPP_TAG_OPERATION, "last-document", 1);
+    QString grund;
+    schritt(verbindung, "Send-Document", std::move(anfrage), anfragen.ressource.constData(), grund, auftrag.pdf);
     return grund;
+}
+
+// The print system prints the job, or has: it took the whole document.
+bool gedruckt(int zustand) {
+    return zustand == IPP_JSTATE_PROCESSING || zustand == IPP_JSTATE_STOPPED || zustand == IPP_JSTATE_COMPLETED;
+}
+
+// After a failed hand-over of the document: a job the print system prints or
+// has printed all the same is a print done; any other is cancelled, as it
+// would wait in the queue for ever without its whole document. On a
+// connection of its own: the old one may still wait for its answer.
+Ausgang raeumeAuf(const Anfragen& anfragen, int nummer, Ausgang ausgang) {
+    const Cups& cups = anfragen.auftrag.cups;
+    IppVerbindung verbindung(cups, anfragen.auftrag.frist);
+    QString grund = verbindung.grund();
+    if (verbindung.verbunden()) {
+        const IppNachricht zustand = verbindung.frage(
+            anfragen.nachfrage(IPP_OP_GET_JOB_ATTRIBUTES, "job-state", nummer), "/jobs/");
+        ipp_attribute_t* merkmal =
+            zustand ? cups.ippFindAttribute(zustand.get(), "job-state", IPP_TAG_ENUM) : nullptr;
+        if (merkmal && gedruckt(cups.ippGetInteger(merkmal, 0))) return {true, {}, ausgang.treiber};
+        // A print system that does not answer would not answer the cancel either.
+        grund = QStringLiteral("Get-Job-Attributes: ") + verbindung.grund();
+        if (zustand && schritt(verbindung, "Cancel-Job", anfragen.neu(IPP_OP_CANCEL_JOB, nummer), "/jobs/", grund))
+            return ausgang;
+    }
+    ausgang.grund += QStringLiteral("; the job is not cancelled: ") + grund;
+    return ausgang;
 }
 
 // The whole job, on a thread of its own.
 Ausgang drucke(const Auftrag& auftrag) {
-    const Cups& cups = auftrag.cups;
-    Verbindung verbindung(cups, auftrag.frist);
-    if (!verbindung.http) return {false, verbindung.grund()};
-    verbindung.naechsterSchritt();
-    const Optionen optionen(cups, auftrag.optionen);
-    const int nummer = cups.cupsCreateJob(verbindung.http, auftrag.ziel.constData(), auftrag.titel.constData(),
-                                          optionen.anzahl, optionen.liste);
-    if (nummer <= 0) return {false, QStringLiteral("Create-Job: ") + verbindung.grund()};
-    verbindung.naechsterSchritt();
-    const QString grund = sendeDokument(verbindung, auftrag, nummer);
-    if (grund.isEmpty()) return {true, {}};
-    Ausgang ausgang{false, QStringLiteral("Send-Document: ") + grund};
-    // A job without its whole document would wait in the queue for ever. The
-    // old connection may still wait for its answer.
-    Verbindung abbruch(cups, auftrag.frist);
-    if (!abbruch.http || !erfolgreich(cups.cupsCancelJob2(abbruch.http, auftrag.ziel.constData(), nummer, 0)))
-        ausgang.grund += QStringLiteral("; the job is not cancelled: ") + abbruch.grund();
-    return ausgang;
+    IppVerbindung verbindung(auftrag.cups, auftrag.frist);
+    if (!verbindung.verbunden()) return {false, verbindung.grund(), {}};
+    const Anfragen anfragen(auftrag);
+    Ausgang ausgang;
+    bool bekannt = true;
+    if (!frageDrucker(verbindung, anfragen, ausgang.treiber, bekannt, ausgang.grund)) return ausgang;
+    const int nummer = bekannt ? erzeugeAuftrag(verbindung, anfragen, ausgang.grund)
+                               : erzeugeMitWarteschlange(verbindung, anfragen, ausgang.grund);
+    if (nummer <= 0) return ausgang;
+    ausgang.grund = sendeDokument(verbindung, anfragen, nummer);
+    if (ausgang.grund.isEmpty()) return {true, {}, ausgang.treiber};
+    return raeumeAuf(anfragen, nummer, std::move(ausgang));
 }
 
 // Runs the job on a thread of its own; meanwhile the window's thread shows the
@@ -235,7 +279,7 @@ Druckweg& druckweg() {
 // the print system's answer: a queue that refuses jobs printed nothing and
 // said nothing. Here the job counts as done only with the print system's
 // number for it and its yes to the whole document.
-bool druckauftrag(const QPrinter& drucker, const QByteArray& pdf) {
+bool druckauftrag(const QPrinter& drucker, const QByteArray& pdf, QString& treiber) {
     // An instance of a printer ("name/instance") prints on that printer.
     const QByteArray ziel = drucker.printerName().section(QLatin1Char('/'), 0, 0).toUtf8();
     if (ziel.isEmpty() || pdf.isEmpty()) return false;
@@ -247,6 +291,7 @@ bool druckauftrag(const QPrinter& drucker, const QByteArray& pdf) {
         return false;
     }
     const Ausgang ausgang = abseits({*cups, ziel, drucker.docName().toUtf8(), pdf, optionen(drucker), weg.frist});
+    treiber = ausgang.treiber;
     if (!ausgang.gedruckt) {
         melde(ziel, ausgang.grund);
         // A box says so next; a window closed during the wait closes after it.

@@ -21,8 +21,10 @@ struct Druckweg {
     // The print system's client library as QLibrary names it: libcups.so.2.
     QString bibliothek = QStringLiteral("cups");
     int version = 2;
-    // No step of a print (connecting, creating the job, handing over the
-    // document, cancelling the job) waits longer for the print system.
+    // A request of a print (connecting, asking for the printer, creating the
+    // job, handing over the document, asking for the job, cancelling it)
+    // gives up when nothing has gone to or come from the print system for
+    // this long.
     std::chrono::milliseconds frist = std::chrono::seconds(30);
 };
 Druckweg& druckweg();
@@ -32,12 +34,14 @@ Druckweg& druckweg();
 // collation, paper, both sides, grey, and the print system's options of the
 // dialog's pages (page set and range, pages per sheet, job options, the
 // printer's own settings); the orientation is the document's own. True only
-// when the print system has answered that it took the whole document; a
-// queue that refuses jobs, a print system that cannot be reached, does not
-// answer in time or breaks the transfer, or a client library that cannot be
-// loaded give false, and the reason goes to standard error. The window's
-// thread meanwhile shows the wait cursor and keeps the windows drawn, but
-// takes no input.
-bool druckauftrag(const QPrinter& drucker, const QByteArray& pdf);
+// when the print system has answered that it took the whole document, or
+// prints or has printed the job though its answer did not come; a queue
+// that refuses jobs, a print system that cannot be reached, goes silent for
+// the deadline or breaks the transfer, or a client library that cannot be
+// loaded give false, and the reason goes to standard error. `treiber` gets
+// the printer's make and model as the print system names it, or nothing.
+// Every request goes from a thread of its own; the window's thread meanwhile
+// shows the wait cursor and keeps the windows drawn, but takes no input.
+bool druckauftrag(const QPrinter& drucker, const QByteArray& pdf, QString& treiber);
 
 }  // namespace fluvan::platform

@@ -16,23 +16,34 @@ namespace fluvan::platform {
     X(cupsLastErrorString)                                                                                           \
     X(cupsAddOption)                                                                                                 \
     X(cupsFreeOptions)                                                                                               \
+    X(cupsEncodeOptions2)                                                                                            \
     X(httpConnect2)                                                                                                  \
     X(httpSetTimeout)                                                                                                \
     X(httpError)                                                                                                     \
     X(httpClose)                                                                                                     \
+    X(httpGetFd)                                                                                                     \
+    X(httpGetReady)                                                                                                  \
+    X(httpGetState)                                                                                                  \
+    X(httpUpdate)                                                                                                    \
+    X(httpRead2)                                                                                                     \
     X(httpAssembleURIf)                                                                                              \
     X(cupsCreateJob)                                                                                                 \
-    X(cupsCancelJob2)                                                                                                \
     X(ippNewRequest)                                                                                                 \
+    X(ippNew)                                                                                                        \
     X(ippAddString)                                                                                                  \
     X(ippAddInteger)                                                                                                 \
     X(ippAddBoolean)                                                                                                 \
+    X(ippLength)                                                                                                     \
+    X(ippReadIO)                                                                                                     \
     X(ippGetRequestId)                                                                                               \
     X(ippGetStatusCode)                                                                                              \
+    X(ippErrorString)                                                                                                \
+    X(ippFindAttribute)                                                                                              \
+    X(ippGetString)                                                                                                  \
+    X(ippGetInteger)                                                                                                 \
     X(ippDelete)                                                                                                     \
     X(cupsSendRequest)                                                                                               \
-    X(cupsWriteRequestData)                                                                                          \
-    X(cupsGetResponse)
+    X(cupsWriteRequestData)
 
 // Those functions of the loaded library, under their own names.
 struct Cups {

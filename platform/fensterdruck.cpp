@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -20,10 +19,13 @@
 namespace fluvan::platform {
 namespace {
 
-void notiereDrucker(const QPrinter& drucker) {
+// The driver, the printer's make and model, comes from the print system
+// with the job: asked for here it would hold the window while the print
+// system does not answer.
+void notiereDrucker(const QPrinter& drucker, const QString& treiber = {}) {
     base::Variable& v = base::Variable::instanz();
     v.Druckername = drucker.printerName().toStdString();
-    v.Druckertreiber = QPrinterInfo(drucker).makeAndModel().toStdString();
+    v.Druckertreiber = treiber.toStdString();
     // Qt names no port; a print to a file goes to that file.
     v.Druckeranschluss = drucker.outputFileName().toStdString();
 }
@@ -102,7 +104,10 @@ bool Ausdruck(QPrinter& drucker, const QImage& bild, const output::Druckregel& r
     const auto dokument = pdfDokument(drucker, bild, *ziel);
     if (!dokument) return false;
     if (!drucker.outputFileName().isEmpty()) return druckeInDatei(drucker.outputFileName(), *dokument);
-    return druckauftrag(drucker, *dokument);
+    QString treiber;
+    const bool gedruckt = druckauftrag(drucker, *dokument, treiber);
+    notiereDrucker(drucker, treiber);
+    return gedruckt;
 }
 
 std::optional<QRectF> Bildflaeche(const QPrinter& drucker, const QImage& bild, const output::Druckregel& regel) {

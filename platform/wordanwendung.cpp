@@ -35,8 +35,8 @@ QString privaterOrdner() {
     return pfad;
 }
 
-// A document nobody took goes, and the folder with it when no document of
-// an earlier hand-over is left in there.
+// A document that no opener got goes, and the folder with it when no
+// document of an earlier hand-over is left in there.
 void raeumeAuf(const QString& dokument) {
     if (!dokument.isEmpty()) QFile::remove(dokument);
     QString& pfad = gemachterOrdner();
@@ -47,13 +47,15 @@ void raeumeAuf(const QString& dokument) {
 // until then, and after a failure, it holds the picture. Another capture, or
 // another program, may have put its own content there in the meantime, as a
 // second hand-over whose failure promises to keep its picture: that stays.
-void beende(const QString& dokument, std::uint64_t stand, bool geoeffnet) {
-    if (geoeffnet) {
+void beende(const QString& dokument, std::uint64_t stand, Oeffnung oeffnung) {
+    if (oeffnung == Oeffnung::genommen) {
         Zwischenablage& zwischenablage = *dienste().zwischenablage;
         if (zwischenablage.stand() == stand) zwischenablage.Clear();
         return;
     }
-    raeumeAuf(dokument);
+    // An opener that failed may have given it to an application all the
+    // same: it stays.
+    if (oeffnung == Oeffnung::keinOeffner) raeumeAuf(dokument);
     // An outcome that comes late, from the event loop, is no window's
     // command: its box stands over none, as the window that asked may be gone.
     meldeFehlschlag();
@@ -89,11 +91,12 @@ void WordAnwendungStarten(const QImage& bild) {
     const std::uint64_t stand = dienste().zwischenablage->stand();
     const QString dokument = neuesDokument(bild);
     if (dokument.isEmpty()) {
-        beende(dokument, stand, false);
+        beende(dokument, stand, Oeffnung::keinOeffner);
         return;
     }
     // The window may be gone when the outcome comes: it keeps only the path.
-    dienste().starter->oeffnen(dokument, [dokument, stand](bool geoeffnet) { beende(dokument, stand, geoeffnet); });
+    dienste().starter->oeffnen(dokument,
+                               [dokument, stand](Oeffnung oeffnung) { beende(dokument, stand, oeffnung); });
 }
 
 }  // namespace fluvan::platform

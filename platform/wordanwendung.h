@@ -10,8 +10,9 @@ namespace fluvan::platform {
 // documents, without waiting for that. Once the application has taken it the
 // clipboard is cleared, unless something else has come onto it since the
 // call. Every call makes a new document. When the hand-over fails it shows
-// the exclamation box, the picture stays on the clipboard, and neither the
-// document nor a folder left empty by it stays behind.
+// the exclamation box and the picture stays on the clipboard; the document
+// stays once an opener was started with it, else neither it nor a folder
+// left empty by it stays behind.
 void WordAnwendungStarten(const QImage& bild);
 
 // The new document for the picture: its path, or empty when none could be

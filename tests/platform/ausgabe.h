@@ -136,18 +136,21 @@ public:
     std::vector<Speicherfrage> gefragt;
 };
 
-// Takes every document, or as `gelingt` says. It reports the outcome inside
-// the call, or, with `spaeter` set at the call, holds it back until `melde`,
-// as the desktop's opener reports it later.
+// Takes every document, or as `gelingt` says; a document not taken had no
+// opener, or with `oeffnerGestartet` one that failed. It reports the outcome
+// inside the call, or, with `spaeter` set at the call, holds it back until
+// `melde`, as the desktop's opener reports it later.
 class AufzeichnenderStarter : public platform::Starter {
 public:
     void oeffnen(const QString& datei, Ausgang ausgang) override {
         geoeffnet.push_back(datei);
-        const bool ja = gelingt ? gelingt(datei) : true;
+        const platform::Oeffnung oeffnung = !gelingt || gelingt(datei) ? platform::Oeffnung::genommen
+                                            : oeffnerGestartet         ? platform::Oeffnung::gescheitert
+                                                                       : platform::Oeffnung::keinOeffner;
         if (spaeter)
-            ausstehend.push_back([ausgang = std::move(ausgang), ja] { ausgang(ja); });
+            ausstehend.push_back([ausgang = std::move(ausgang), oeffnung] { ausgang(oeffnung); });
         else
-            ausgang(ja);
+            ausgang(oeffnung);
     }
     // The outcomes held back, in the order of the calls.
     void melde() {
@@ -158,6 +161,7 @@ public:
         if (const auto ausgang = std::exchange(ausstehend.at(nummer), nullptr)) ausgang();
     }
     std::function<bool(const QString&)> gelingt;
+    bool oeffnerGestartet = false;
     bool spaeter = false;
     std::vector<QString> geoeffnet;
     std::vector<std::function<void()>> ausstehend;

@@ -115,20 +115,21 @@ TEST(QtStarter, NurWennDerOeffnerGelingtIstDasDokumentOffen) {
     struct Fall {
         const char* name;
         const char* skript;  // nullptr: no xdg-open at all
-        bool geoeffnet;
+        Oeffnung ausgang;
         const char* grund;  // in the line on the failure
         const char* shell = "/bin/sh";
     };
+    // An opener that ran and failed may have handed the document on.
     const Fall faelle[] = {
         // What xdg-open says and does when the desktop has no application for
         // the document.
-        {"keine Anwendung", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n", false,
-         "xdg-open ended with status 3"},
-        {"Anwendung gestartet", "exit 0\n", true, nullptr},
-        {"Anwendung scheitert", "exit 4\n", false, "ended with status 4"},
-        {"Oeffner stirbt", "kill -KILL $$\n", false, "xdg-open crashed"},
-        {"Oeffner startet nicht", "exit 0\n", false, "xdg-open could not start", "/gibt/es/nicht"},
-        {"kein Oeffner installiert", nullptr, false, "xdg-open or xdg-mime not installed"},
+        {"keine Anwendung", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n",
+         Oeffnung::gescheitert, "xdg-open ended with status 3"},
+        {"Anwendung gestartet", "exit 0\n", Oeffnung::genommen, nullptr},
+        {"Anwendung scheitert", "exit 4\n", Oeffnung::gescheitert, "ended with status 4"},
+        {"Oeffner stirbt", "kill -KILL $$\n", Oeffnung::gescheitert, "xdg-open crashed"},
+        {"Oeffner startet nicht", "exit 0\n", Oeffnung::keinOeffner, "xdg-open could not start", "/gibt/es/nicht"},
+        {"kein Oeffner installiert", nullptr, Oeffnung::keinOeffner, "xdg-open or xdg-mime not installed"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -143,11 +144,11 @@ TEST(QtStarter, NurWennDerOeffnerGelingtIstDasDokumentOffen) {
             umgebung.setze("DISPLAY", QStringLiteral(":7919"));
         }
         // The starter may go before its outcome comes.
-        std::vector<bool> ausgaenge;
+        std::vector<Oeffnung> ausgaenge;
         Ausgabeprotokoll protokoll;
-        QtStarter(std::chrono::seconds(30)).oeffnen(dokument, [&](bool geoeffnet) { ausgaenge.push_back(geoeffnet); });
+        QtStarter(std::chrono::seconds(30)).oeffnen(dokument, [&](Oeffnung o) { ausgaenge.push_back(o); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ausgaenge.empty(); }, 20000));
-        EXPECT_EQ(ausgaenge, std::vector<bool>{fall.geoeffnet});
+        EXPECT_EQ(ausgaenge, std::vector<Oeffnung>{fall.ausgang});
         const bool laeuft = fall.skript && std::string_view(fall.shell) == "/bin/sh";
         EXPECT_EQ(gegeben(ordner.path()), laeuft ? dokument.toStdString() : "<nothing>");
         sagtWarum(protokoll.zeilen(), fall.grund);
@@ -304,7 +305,11 @@ TEST(QtStarter, NurMitRegistrierterAnwendungLaeuftDerOeffner) {
         const QString dokument = ordner.filePath(QStringLiteral("Dokument.rtf"));
         std::vector<bool> ausgaenge;
         Ausgabeprotokoll protokoll;
-        QtStarter(fall.geduld).oeffnen(dokument, [&](bool geoeffnet) { ausgaenge.push_back(geoeffnet); });
+        // No opener runs without a registered application.
+        QtStarter(fall.geduld).oeffnen(dokument, [&](Oeffnung o) {
+            ausgaenge.push_back(o == Oeffnung::genommen);
+            EXPECT_EQ(o, fall.geoeffnet ? Oeffnung::genommen : Oeffnung::keinOeffner);
+        });
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ausgaenge.empty(); }, 20000));
         EXPECT_EQ(ausgaenge, std::vector<bool>{fall.geoeffnet});
         EXPECT_EQ(gegeben(ordner.path()), fall.geoeffnet ? dokument.toStdString() : "<nothing>");
@@ -323,8 +328,8 @@ TEST(QtStarter, WartetNichtAufDieAnwendung) {
     std::vector<bool> ausgaenge;
     QElapsedTimer zeit;
     zeit.start();
-    QtStarter(std::chrono::milliseconds(1500)).oeffnen(dokument, [&](bool geoeffnet) {
-        ausgaenge.push_back(geoeffnet);
+    QtStarter(std::chrono::milliseconds(1500)).oeffnen(dokument, [&](Oeffnung o) {
+        ausgaenge.push_back(o == Oeffnung::genommen);
     });
     EXPECT_LT(zeit.elapsed(), 1000);
     EXPECT_TRUE(ausgaenge.empty());

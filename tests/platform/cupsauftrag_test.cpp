@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QRandomGenerator>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QSpinBox>
@@ -278,6 +280,18 @@ private:
     std::unique_ptr<Umgebung> umgebung;
 };
 
+// Noise over most of the window, which no compression shrinks: the print's
+// document is large.
+void verrausche(Testfenster& fenster) {
+    QImage rauschen(480, 320, QImage::Format_RGB32);
+    QRandomGenerator zufall(35);
+    for (int y = 0; y < rauschen.height(); ++y)
+        for (int x = 0; x < rauschen.width(); ++x) rauschen.setPixel(x, y, zufall.generate() | 0xff000000u);
+    auto* flaeche = new QLabel(fenster.centralWidget());
+    flaeche->setPixmap(QPixmap::fromImage(rauschen));
+    flaeche->setGeometry(80, 100, rauschen.width(), rauschen.height());
+}
+
 // Counts what the window paints.
 class Malzaehler : public QObject {
 public:
@@ -288,79 +302,133 @@ public:
     int gemalt = 0;
 };
 
-// The box no later than the deadline after the print system fell silent, the
-// wait cursor and a window that is drawn meanwhile, and no job left waiting
-// in the queue; through a stand-in that answers, the print as ever.
-TEST_F(StummesDrucksystem, NachDerFristDieMeldungUndKeinAuftragBleibt) {
+// A print across a link of its own conditions, set once the dialog has
+// closed. The print waits as long as anything moves and gives up only when
+// nothing has gone to or come from the print system for the deadline; a job
+// that the print system has printed is a print done, however late its
+// answer. Meanwhile the window's thread runs, draws the window and shows the
+// wait cursor; a failure shows the box, names its step and leaves no job
+// waiting in the queue that the print system still answers for.
+TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
+    using std::chrono::milliseconds;
     struct Fall {
         const char* name;
-        int schweigtBei;
-        bool gedruckt;
-        const char* neuerAuftrag;  // the job state of the print's job; none made
+        std::function<void(Leitung&)> stelle;
+        const char* auftrag;  // the state of the print's job; nullptr: none made
+        const char* grund;    // why it failed; nullptr: printed whole
+        int fristen;          // deadlines waited out at least
     };
+    const int pauseKurz = static_cast<int>(Frist.count() * 2 / 3);
+    qint64 groesse = 0;  // of the document that the first print sends
     const Fall faelle[] = {
-        {"Es antwortet auf alles", 0, true, "completed"},
-        {"Keine Antwort auf den Auftrag", IPP_OP_CREATE_JOB, false, nullptr},
-        {"Keine Antwort auf das Dokument", IPP_OP_SEND_DOCUMENT, false, "canceled"},
+        {"schnell", [](Leitung&) {}, "completed", nullptr, 0},
+        // Three answers, each with its pause.
+        {"jede Antwort stockt kuerzer als die Frist",
+         [&](Leitung& l) {
+             l.pauseNach = 20;
+             l.pauseMs = pauseKurz;
+         },
+         "completed", nullptr, 0},
+        {"Antworten langsam", [](Leitung& l) { l.zurueck = 2000; }, "completed", nullptr, 0},
+        // The document takes two and a half deadlines.
+        {"Dokument laedt stetig langsamer als in der Frist",
+         [&](Leitung& l) { l.hin = static_cast<int>(groesse * 1000 / (Frist.count() * 5 / 2)); }, "completed",
+         nullptr, 0},
+        {"die Antwort auf das Dokument bleibt aus, gedruckt ist es",
+         [](Leitung& l) { l.haeltBei = IPP_OP_SEND_DOCUMENT; }, "completed", nullptr, 1},
+        {"die erste Antwort stockt laenger als die Frist",
+         [](Leitung& l) {
+             l.pauseNach = 20;
+             l.pauseMs = static_cast<int>(Frist.count() * 3);
+         },
+         nullptr, "Get-Printer-Attributes: nothing went to or came from the print system for 1.5 s", 1},
+        {"nach dem Dialog antwortet nichts mehr", [](Leitung& l) { l.haeltAlles = true; }, nullptr,
+         "Get-Printer-Attributes: nothing went to or came from the print system for 1.5 s", 1},
+        {"der Auftrag wird nie beantwortet", [](Leitung& l) { l.schluckt = IPP_OP_CREATE_JOB; }, nullptr,
+         "Create-Job: nothing went to or came from the print system for 1.5 s", 1},
+        {"das Dokument wird nie beantwortet", [](Leitung& l) { l.schluckt = IPP_OP_SEND_DOCUMENT; }, "canceled",
+         "Send-Document: nothing went to or came from the print system for 1.5 s", 1},
+        // It has printed, but the print system does not say so.
+        {"ab dem Dokument antwortet nichts mehr",
+         [](Leitung& l) {
+             l.haeltBei = IPP_OP_SEND_DOCUMENT;
+             l.danachAlles = true;
+         },
+         "completed",
+         "Send-Document: nothing went to or came from the print system for 1.5 s; the job is not cancelled: "
+         "Get-Job-Attributes: nothing went to or came from the print system for 1.5 s",
+         2},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         meldungen.gezeigt.clear();
-        warteschlange.gezeigt = 0;
-        Vermittler vermittler(drucksystem->socket(), pfad(QStringLiteral("vermittler%1.sock").arg(fall.schweigtBei)),
-                              fall.schweigtBei);
+        Vermittler vermittler(drucksystem->port());
         ASSERT_TRUE(vermittler.laeuft());
-        const Drucksystemadresse adresse(vermittler.socket());
+        const Drucksystemadresse adresse(vermittler.adresse());
         const std::size_t vorher = drucksystem->auftraege(Drucksystem::Nimmt).size();
         Testfenster fenster(640, 480);
+        verrausche(fenster);
         fenster.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
         Malzaehler maler;
         fenster.installEventFilter(&maler);
-        std::vector<int> zeiger;  // the cursor's shape at each tick meanwhile
+        QElapsedTimer dauer;
+        std::vector<qint64> ticks;  // from the dialog's close
+        std::vector<int> zeiger;    // the cursor's shape at each tick
         int gemaltVorher = 0;
+        warteschlange.waehrendDesDialogs = [&] {
+            fall.stelle(vermittler.leitung);
+            dauer.start();
+        };
         QTimer uhr;
         QObject::connect(&uhr, &QTimer::timeout, [&] {
+            if (!dauer.isValid()) return;
             const QCursor* cursor = QGuiApplication::overrideCursor();
             zeiger.push_back(cursor ? cursor->shape() : -1);
+            ticks.push_back(dauer.elapsed());
             if (zeiger.size() == 1) gemaltVorher = maler.gemalt;
             fenster.update();
         });
-        uhr.start(100);
+        uhr.start(50);
         const Ausgabeprotokoll protokoll;
-        QElapsedTimer dauer;
-        dauer.start();
 
         platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
 
-        const auto verstrichen = std::chrono::milliseconds(dauer.elapsed());
+        const milliseconds verstrichen(dauer.elapsed());
         uhr.stop();
-        EXPECT_EQ(warteschlange.gezeigt, 1);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         const auto auftraege = drucksystem->auftraege(Drucksystem::Nimmt);
-        if (fall.neuerAuftrag) {
+        if (fall.auftrag) {
             ASSERT_EQ(auftraege.size(), vorher + 1);
-            EXPECT_EQ(auftraege.back().merkmal("job-state"), fall.neuerAuftrag);
-            EXPECT_EQ(auftraege.back().dokument.isEmpty(), !fall.gedruckt);
+            EXPECT_EQ(auftraege.back().merkmal("job-state"), fall.auftrag);
         } else {
             EXPECT_EQ(auftraege.size(), vorher);
         }
-        if (fall.gedruckt) {
-            EXPECT_TRUE(meldungen.gezeigt.empty());
-            EXPECT_TRUE(protokoll.zeilen().isEmpty());
-            EXPECT_EQ(vermittler.geschluckt(), 0);
-            continue;
+        sagtWarum(protokoll.zeilen(), fall.grund);
+        EXPECT_EQ(meldungen.gezeigt, fall.grund ? fehlschlag() : std::vector<Meldung>{});
+        if (!fall.grund) {
+            // The whole document.
+            ASSERT_FALSE(auftraege.back().dokument.isEmpty());
+            EXPECT_EQ(lesePdf(auftraege.back().dokument).seiten, 1);
+            groesse = QFileInfo(auftraege.back().dokument).size();
         }
-        EXPECT_EQ(vermittler.geschluckt(), 1);
-        EXPECT_EQ(meldungen.gezeigt, fehlschlag());
-        sagtWarum(protokoll.zeilen(), "no answer within 1.5 s");
-        // It gave up only at the deadline, and soon after it.
-        EXPECT_GE(verstrichen, Frist);
-        EXPECT_LT(verstrichen, Frist + std::chrono::seconds(3));
-        // Waiting, drawn, every tick of it.
-        ASSERT_GE(zeiger.size(), 5u);
-        for (const int form : zeiger) EXPECT_EQ(form, Qt::WaitCursor);
+        EXPECT_GE(verstrichen, fall.fristen * Frist);
+        if (fall.grund) {
+            EXPECT_LT(verstrichen, (fall.fristen + 2) * Frist);
+        }
+        // Waiting, drawn, every tick of it (a tick may come after the wait,
+        // on the way to the box); and the ticks never stop for long on the way
+        // to the box or the print.
+        ASSERT_GE(zeiger.size(), 1u);
+        EXPECT_EQ(zeiger.front(), Qt::WaitCursor);
+        EXPECT_TRUE(std::is_partitioned(zeiger.begin(), zeiger.end(), [](int form) { return form == Qt::WaitCursor; }));
         EXPECT_GE(maler.gemalt - gemaltVorher, static_cast<int>(zeiger.size()) - 2);
+        if (verstrichen >= Frist) {
+            ticks.push_back(verstrichen.count());
+            qint64 luecke = ticks.front();
+            for (std::size_t i = 1; i < ticks.size(); ++i) luecke = std::max(luecke, ticks[i] - ticks[i - 1]);
+            EXPECT_LT(luecke, Frist.count() / 2);
+        }
     }
 }
 
@@ -434,9 +502,10 @@ TEST_F(StummesDrucksystem, SchliessenWaehrendDesWartensNachDerAntwort) {
     }
     platform::QtMeldungen box;
     platform::dienste().meldungen = &box;
-    Vermittler vermittler(drucksystem->socket(), pfad(QStringLiteral("vermittler.sock")), IPP_OP_CREATE_JOB);
+    Vermittler vermittler(drucksystem->port());
+    vermittler.leitung.schluckt = IPP_OP_CREATE_JOB;
     ASSERT_TRUE(vermittler.laeuft());
-    const Drucksystemadresse adresse(vermittler.socket());
+    const Drucksystemadresse adresse(vermittler.adresse());
     auto* fenster = new Testfenster(640, 480);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     const QPointer<Testfenster> offen(fenster);

@@ -1,10 +1,15 @@
 #pragma once
 // A print system of the test's own: a cupsd with its configuration, socket and
 // spool in a temporary folder, and CUPS_SERVER pointing at its socket, so that
-// the machine's own print system stays untouched. It keeps every document it
-// takes in its spool, for the test to read back.
+// the machine's own print system stays untouched. It also listens on a free
+// port of 127.0.0.1, as a print system across a network. It keeps every
+// document it takes in its spool, for the test to read back.
+#include <arpa/inet.h>
 #include <cups/cups.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <csignal>
 #include <QByteArray>
 #include <QDir>
@@ -98,6 +103,11 @@ public:
     // (cupsd or lpadmin may be missing, or the machine may not let it run).
     Drucksystem() {
         if (!ordner.isValid()) return;
+        tcpPort = freierPort();
+        if (tcpPort <= 0) {
+            grund = "no free port on 127.0.0.1";
+            return;
+        }
         const QString cupsd = programm(QStringLiteral("cupsd"));
         if (cupsd.isEmpty() || programm(QStringLiteral("lpadmin")).isEmpty() ||
             programm(QStringLiteral("cupsreject")).isEmpty()) {
@@ -120,7 +130,10 @@ public:
         // Dies with the test, however the test ends.
         dienst->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         dienst->start();
-        if (!dienst->waitForStarted(10000) || !QTest::qWaitFor([&] { return erreichbar(); }, 10000)) {
+        // It listens on its socket and its port one after the other.
+        if (!dienst->waitForStarted(10000) ||
+            !QTest::qWaitFor([&] { return erreichbar() && erreichbar(QStringLiteral("127.0.0.1"), tcpPort); },
+                             10000)) {
             grund = "cupsd does not start here: " + protokoll().right(2000).toStdString();
             beende();
             return;
@@ -153,6 +166,8 @@ public:
     // Why it does not run.
     std::string warumNicht() const { return grund; }
     QString socket() const { return pfad(QStringLiteral("cups.sock")); }
+    // The port of 127.0.0.1 it listens on.
+    int port() const { return tcpPort; }
 
     // The print system goes away, as when its service is stopped.
     void beende() {
@@ -210,11 +225,24 @@ private:
         return datei.open(QIODevice::WriteOnly) && datei.write(text) == text.size();
     }
 
-    // Only the private socket; no printer list of its own and none of the
-    // network's; every file it writes in the folder; every job's documents
-    // kept; anyone may print and set up queues.
+    // A port that nothing listens on now.
+    static int freierPort() {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in adresse{};
+        adresse.sin_family = AF_INET;
+        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t laenge = sizeof adresse;
+        const bool frei = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0 &&
+                          ::getsockname(fd, reinterpret_cast<sockaddr*>(&adresse), &laenge) == 0;
+        if (fd >= 0) ::close(fd);
+        return frei ? ntohs(adresse.sin_port) : 0;
+    }
+
+    // Only the private socket and port; no printer list of its own and none
+    // of the network's; every file it writes in the folder; every job's
+    // documents kept; anyone may print and set up queues.
     QByteArray cupsdConf() const {
-        return "Listen " + QFile::encodeName(socket()) +
+        return "Listen " + QFile::encodeName(socket()) + "\nListen 127.0.0.1:" + QByteArray::number(tcpPort) +
                "\n"
                "LogLevel info\n"
                "Browsing No\n"
@@ -234,8 +262,9 @@ private:
                "/log/page_log\nPrintcap " + wurzel + "/printcap\nFileDevice Yes\n";
     }
 
-    bool erreichbar() const {
-        http_t* http = httpConnect2(QFile::encodeName(socket()).constData(), ippPort(), nullptr, AF_LOCAL,
+    bool erreichbar() const { return erreichbar(socket(), ippPort()); }
+    static bool erreichbar(const QString& adresse, int port) {
+        http_t* http = httpConnect2(QFile::encodeName(adresse).constData(), port, nullptr, AF_UNSPEC,
                                     HTTP_ENCRYPTION_IF_REQUESTED, 1, 1000, nullptr);
         if (!http) return false;
         httpClose(http);
@@ -283,6 +312,7 @@ private:
     QTemporaryDir ordner;
     Umgebung umgebung;
     std::unique_ptr<QProcess> dienst;
+    int tcpPort = 0;
     bool laeuftJetzt = false;
     std::string grund;
 };

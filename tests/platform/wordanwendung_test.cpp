@@ -38,18 +38,32 @@ protected:
             QTest::qWaitFor([&] { return !meldungen.gezeigt.empty() || zwischenablage.inhalt.isNull(); }, frist));
         return bild;
     }
-    // Taken: no box, the clipboard cleared. Not taken: the box, the picture
-    // kept on the clipboard and no document left.
-    void pruefeAusgang(bool genommen, const QImage& bild, const EigenerTempOrdner& privat) {
-        if (genommen) {
+    // Taken: no box, the clipboard cleared. Not taken: the box and the
+    // picture kept on the clipboard; the document left where an opener got
+    // it, else none.
+    void pruefeAusgang(platform::Oeffnung ausgang, const QImage& bild, const EigenerTempOrdner& privat) {
+        if (ausgang == platform::Oeffnung::genommen) {
             EXPECT_TRUE(meldungen.gezeigt.empty());
             EXPECT_EQ(zwischenablage.schritte, (std::vector<std::string>{"Bild", "Clear"}));
-        } else {
-            EXPECT_EQ(meldungen.gezeigt, fehlschlag());
-            EXPECT_TRUE(gleichePixel(zwischenablage.inhalt, bild));
-            EXPECT_EQ(zwischenablage.schritte, (std::vector<std::string>{"Bild"}));
-            EXPECT_EQ(privat.inhalt(), "");
+            return;
         }
+        EXPECT_EQ(meldungen.gezeigt, fehlschlag());
+        EXPECT_TRUE(gleichePixel(zwischenablage.inhalt, bild));
+        EXPECT_EQ(zwischenablage.schritte, (std::vector<std::string>{"Bild"}));
+        if (ausgang == platform::Oeffnung::keinOeffner) {
+            EXPECT_EQ(privat.inhalt(), "");
+        } else {
+            EXPECT_EQ(dokumente().size(), 1);
+        }
+    }
+    // The documents in the program's private folders in the system's
+    // temporary folder.
+    static QStringList dokumente() {
+        QStringList dokumente;
+        for (const QString& ordner : QDir(QDir::tempPath()).entryList({QStringLiteral("fluvan-*")}, QDir::Dirs))
+            for (const QString& datei : QDir(QDir::tempPath() + QLatin1Char('/') + ordner).entryList(QDir::Files))
+                dokumente << ordner + QLatin1Char('/') + datei;
+        return dokumente;
     }
     Testfenster fenster{640, 480};
     EigenerTempOrdner temp;
@@ -103,17 +117,29 @@ TEST_P(WordAnwendungAusgang, JedesMalEinNeuesDokumentMitDerAufnahme) {
     EXPECT_TRUE(meldungen.gezeigt.empty());
 }
 
+// Not taken: the box, and the picture stays on the clipboard. A document
+// that no opener got is gone again, and its folder with it; one that an
+// opener got and failed on stays, as an application may have taken it all
+// the same (a word processor behind its recovery dialog).
 TEST_P(WordAnwendungAusgang, OhneTextverarbeitungBleibtDasBildAufDerZwischenablage) {
-    starter.gelingt = [](const QString&) { return false; };
-    uebergabe();
+    for (const bool oeffnerGestartet : {false, true}) {
+        SCOPED_TRACE(oeffnerGestartet ? "Oeffner gescheitert" : "kein Oeffner");
+        EigenerTempOrdner privat;
+        zwischenablage = FakeZwischenablage();
+        meldungen.gezeigt.clear();
+        starter = AufzeichnenderStarter();
+        starter.spaeter = GetParam();
+        starter.gelingt = [](const QString&) { return false; };
+        starter.oeffnerGestartet = oeffnerGestartet;
+        uebergabe();
 
-    EXPECT_EQ(meldungen.gezeigt, fehlschlag());
-    EXPECT_TRUE(gleichePixel(zwischenablage.inhalt, platform::bildVon(*fenster.Picture1)));
-    EXPECT_EQ(zwischenablage.schritte, (std::vector<std::string>{"Bild"}));
-    // The document nobody opened is gone again, and its folder with it.
-    ASSERT_EQ(starter.geoeffnet.size(), 1u);
-    EXPECT_FALSE(QFileInfo::exists(starter.geoeffnet[0]));
-    EXPECT_EQ(temp.inhalt(), "");
+        EXPECT_EQ(meldungen.gezeigt, fehlschlag());
+        EXPECT_TRUE(gleichePixel(zwischenablage.inhalt, platform::bildVon(*fenster.Picture1)));
+        EXPECT_EQ(zwischenablage.schritte, (std::vector<std::string>{"Bild"}));
+        ASSERT_EQ(starter.geoeffnet.size(), 1u);
+        EXPECT_EQ(QFileInfo::exists(starter.geoeffnet[0]), oeffnerGestartet);
+        EXPECT_EQ(privat.inhalt() == "", !oeffnerGestartet);
+    }
 }
 
 // The document of an earlier hand-over stays for the word processor, in the
@@ -234,23 +260,24 @@ TEST_F(WordAnwendungTest, XdgOpenNurMitRegistrierterAnwendung) {
     if (QStandardPaths::findExecutable(QStringLiteral("file")).isEmpty() &&
         QStandardPaths::findExecutable(QStringLiteral("mimetype")).isEmpty())
         GTEST_SKIP() << "xdg-mime cannot tell a document's type: neither file nor mimetype installed";
+    using platform::Oeffnung;
     struct Fall {
         const char* name;
         Registrierung registrierung;
         const char* anwendung;  // what the application does with the document; nullptr: its program is missing
-        bool geoeffnet;
+        Oeffnung ausgang;
         bool angekommen;  // the application got the document
         bool browserVariable = true;
         bool anzeige = true;
     };
     const Fall faelle[] = {
-        {"nur ein Browser in $BROWSER", Registrierung::keine, nullptr, false, false},
-        {"nur x-www-browser", Registrierung::keine, nullptr, false, false, false},
-        {"registrierte Anwendung", Registrierung::Standard, "exit 0", true, true},
-        {"registrierte Anwendung scheitert", Registrierung::Standard, "exit 1", false, true},
-        {"Programm der Anwendung fehlt", Registrierung::Standard, nullptr, false, false},
-        {"Eintrag nur noch im Cache", Registrierung::nurImCache, "exit 0", false, false},
-        {"ohne Anzeige", Registrierung::Standard, "exit 0", false, false, false, false},
+        {"nur ein Browser in $BROWSER", Registrierung::keine, nullptr, Oeffnung::keinOeffner, false},
+        {"nur x-www-browser", Registrierung::keine, nullptr, Oeffnung::keinOeffner, false, false},
+        {"registrierte Anwendung", Registrierung::Standard, "exit 0", Oeffnung::genommen, true},
+        {"registrierte Anwendung scheitert", Registrierung::Standard, "exit 1", Oeffnung::gescheitert, true},
+        {"Programm der Anwendung fehlt", Registrierung::Standard, nullptr, Oeffnung::gescheitert, false},
+        {"Eintrag nur noch im Cache", Registrierung::nurImCache, "exit 0", Oeffnung::keinOeffner, false},
+        {"ohne Anzeige", Registrierung::Standard, "exit 0", Oeffnung::keinOeffner, false, false, false},
     };
     platform::QtStarter xdgOpen(std::chrono::seconds(60));
     platform::dienste().starter = &xdgOpen;
@@ -276,10 +303,10 @@ TEST_F(WordAnwendungTest, XdgOpenNurMitRegistrierterAnwendung) {
 
         EigenerTempOrdner privat;
         const QImage bild = uebergibUndWarte(30000);
-        pruefeAusgang(fall.geoeffnet, bild, privat);
+        pruefeAusgang(fall.ausgang, bild, privat);
         QFile dokument(angekommen);
         EXPECT_EQ(dokument.exists(), fall.angekommen);
-        if (fall.geoeffnet && dokument.open(QIODevice::ReadOnly)) {
+        if (fall.ausgang == Oeffnung::genommen && dokument.open(QIODevice::ReadOnly)) {
             EXPECT_TRUE(gleichePixel(eingebettetesBild(QFile::decodeName(dokument.readAll())), bild));
         }
         EXPECT_FALSE(QFileInfo::exists(desktop + QStringLiteral("/browser-gerufen")));
@@ -334,7 +361,8 @@ TEST_F(WordAnwendungTest, XdgOpenAufKde) {
 
         EigenerTempOrdner privat;
         const QImage bild = uebergibUndWarte(60000);
-        pruefeAusgang(fall.textverarbeitung, bild, privat);
+        pruefeAusgang(fall.textverarbeitung ? platform::Oeffnung::genommen : platform::Oeffnung::keinOeffner, bild,
+                      privat);
         if (fall.textverarbeitung) {
             // KDE starts the application on its own, after its opener ended.
             QFile dokument(angekommen);
