@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 #include <limits>
+#include <utility>
 
 #include "app/bilder.h"
 #include "app/fensterrahmen.h"
@@ -12,6 +13,7 @@
 #include "platform/systemfarben.h"
 #include "platform/tastenfilter.h"
 #include "platform/twips.h"
+#include "platform/vorlesenamen.h"
 
 namespace fluvan::app {
 
@@ -147,6 +149,24 @@ void frmHauptForm::baueSteuerelemente(QWidget* innen) {
 
     cmdEnde = knopf("cmdEnde", hauptform::cmdEnde, l.cmdEnde);
     cmdFehlerkurve = knopf("cmdFehlerkurve", hauptform::cmdFehlerkurve, l.cmdFehlerkurve);
+
+    // What a screen reader speaks: each input its caption. The option buttons
+    // have none of their own; each is the flange choice beside it, and the
+    // third shares its caption with the length box.
+    for (const auto& [eingabe, label] : {std::pair<QWidget*, QLabel*>{txtKunde, Label1},
+                                         {txtTAG, Label2},
+                                         {txtVKNummer, Label11},
+                                         {cboMIDDaten, lblMIDDaten},
+                                         {cboMIDDN, lblDN},
+                                         {cboEinheiten, lblEinheiten},
+                                         {cboZeitEinheiten, lblEinheitZeit},
+                                         {txtVolumen, lblVolumen},
+                                         {txtDichte, Label3},
+                                         {txtVisco, Label5},
+                                         {txtLaenge, lblLaenge}})
+        beschrifte(eingabe, label);
+    for (const auto& [option, art] : {std::pair{Option1, Label9}, {Option2, Label10}, {Option3, lblLaenge}})
+        option->setAccessibleName(gesprochen(lblFlasch->text() + u' ' + art->text()));
 }
 
 void frmHauptForm::baueMenue() {

@@ -14,6 +14,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/systemfarben.h"
 #include "platform/twips.h"
+#include "platform/vorlesenamen.h"
 
 namespace fluvan::app {
 
@@ -90,6 +91,8 @@ void frmLeitfaehigkeit::Form_Load() {
         cmdEnde->setText(qtext(leitfaehigkeit::cmdEnde[*sprache]));
         setWindowTitle(qtext(leitfaehigkeit::Titel[*sprache]));
     }
+    // The list has no caption beside it: a screen reader names it as the window.
+    benenne(List1, leitfaehigkeit::Titel[base::Variable::instanz().Sprache]);
     {
         const QSignalBlocker still(List1);
         for (const conductivity::Stoff& stoff : conductivity::Stofftabelle) List1->addItem(qtext(stoff.Listentext));
@@ -105,6 +108,8 @@ void frmLeitfaehigkeit::List1_Click() {
     if (index >= 0 && index < static_cast<int>(conductivity::Stofftabelle.size()))
         v.Stoffname = conductivity::Stofftabelle[static_cast<std::size_t>(index)].Name;
     Label1->setText(qtext(v.Stoffname));
+    // The box is named by the medium whose passage it shows, as the caption above it.
+    RichTextBox1->setAccessibleName(Label1->text());
     Ausgabe();
 }
 

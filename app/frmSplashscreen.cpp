@@ -3,10 +3,12 @@
 #include "app/bilder.h"
 #include "app/fensterrahmen.h"
 #include "app/frmHauptForm.h"
+#include "app/startbild_texte.h"
 #include "base/variable.h"
 #include "platform/fensterregister.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
+#include "platform/vorlesenamen.h"
 
 namespace fluvan::app {
 
@@ -14,20 +16,22 @@ using namespace platform;
 
 frmSplashscreen::frmSplashscreen() : Startbild("frmSplashscreen", startbild::LageStart) {
     const startbild::Flaggen& lage = startbild::Flaggenknoepfe;
-    const auto flaggenknopf = [&](const char* name, bilder::Land land, const char* tooltip, Twips ort) {
+    const auto flaggenknopf = [&](const char* name, bilder::Land land, std::string_view sprache, Twips ort) {
         QPushButton* knopf = neu<QPushButton>(this, name);
         knopf->setIcon(bilder::Flaggensymbol(land));
-        knopf->setToolTip(qtext(tooltip));
+        knopf->setToolTip(qtext(sprache));
+        // A flag has no text: a screen reader speaks its language.
+        benenne(knopf, sprache);
         knopf->setAutoDefault(false);
         platziere(knopf, ort);
         // The flag fills the button inside its edge.
         knopf->setIconSize(knopf->size() - QSize(8, 6));
         return knopf;
     };
-    cmdDeutsch = flaggenknopf("cmdDeutsch", bilder::Land::Deutschland, "Deutsch", lage.cmdDeutsch);
-    cmdEnglisch = flaggenknopf("cmdEnglisch", bilder::Land::Grossbritannien, "English", lage.cmdEnglisch);
-    cmdFranz = flaggenknopf("cmdFranz", bilder::Land::Frankreich, "Français", lage.cmdFranz);
-    cmdSpan = flaggenknopf("cmdSpan", bilder::Land::Spanien, "Español", lage.cmdSpan);
+    cmdDeutsch = flaggenknopf("cmdDeutsch", bilder::Land::Deutschland, startbild::Deutsch, lage.cmdDeutsch);
+    cmdEnglisch = flaggenknopf("cmdEnglisch", bilder::Land::Grossbritannien, startbild::Englisch, lage.cmdEnglisch);
+    cmdFranz = flaggenknopf("cmdFranz", bilder::Land::Frankreich, startbild::Franzoesisch, lage.cmdFranz);
+    cmdSpan = flaggenknopf("cmdSpan", bilder::Land::Spanien, startbild::Spanisch, lage.cmdSpan);
     setzeFokusfolge(this, lage.fokusfolge);
 
     connect(cmdDeutsch, &QPushButton::clicked, this, &frmSplashscreen::cmdDeutsch_Click);

@@ -14,4 +14,11 @@ inline constexpr std::string_view UntertitelF = "Calculations pour débimètres 
 inline constexpr std::string_view UntertitelE =
     "Curva de exactitud para caudalimetros electromagnéticos y ultrasonicos ";
 
+// The start screen's flags: each language named in itself, as its tooltip and
+// as its name for a screen reader.
+inline constexpr std::string_view Deutsch = "Deutsch";
+inline constexpr std::string_view Englisch = "English";
+inline constexpr std::string_view Franzoesisch = "Français";
+inline constexpr std::string_view Spanisch = "Español";
+
 }  // namespace fluvan::app::startbild

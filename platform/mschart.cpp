@@ -11,6 +11,7 @@
 #include "output/diagrammachsen.h"
 #include "platform/dienste.h"
 #include "platform/schriften.h"
+#include "platform/vorlesenamen.h"
 
 namespace fluvan::platform {
 namespace {
@@ -129,6 +130,8 @@ void zeichneReihe(QPainter& maler, const Plot& plot, const std::array<double, MS
 MSChart::MSChart(const Diagrammgestaltung& gestaltung, QWidget* parent) : QWidget(parent), entwurf(gestaltung) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the chart control is in its windows' tab order
+    // A screen reader that reaches the tab stop speaks the title over it.
+    setAccessibleName(gesprochen(entwurf.titel));
 }
 
 void MSChart::SetData(int zeile, int spalte, double wert, int nullmarke) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/auslegungshilfe/blattzugang.h"
 #include "designaid/auslegungsblock.h"
 #include "designaid/zellwert.h"
 #include "platform/dienste.h"
@@ -17,6 +18,7 @@
 #include "platform/qtext.h"
 #include "platform/schriften.h"
 #include "platform/twips.h"
+#include "platform/vorlesenamen.h"
 
 namespace fluvan::app {
 
@@ -134,6 +136,15 @@ void zeichneAbsatz(QPainter& maler, const QRectF& feld, const Absatz& a, Qt::Ali
     layout.draw(&maler, feld.topLeft() + QPointF(0, y));
 }
 
+// The heading above a cell: the cell whose range ends in the row above it.
+const Blattzelle* ueberschrift(const Bereich& zelle) {
+    for (const Blattzelle& z : tabelle1) {
+        const Bereich b = bereich(z.bereich);
+        if (b.spalte1 <= zelle.spalte1 && zelle.spalte1 <= b.spalte2 && b.zeile2 == zelle.zeile1 - 1) return &z;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Arbeitsblatt::Arbeitsblatt(QWidget* parent)
@@ -154,6 +165,12 @@ Arbeitsblatt::Arbeitsblatt(QWidget* parent)
         connect(feld, &QLineEdit::textChanged, this, &Arbeitsblatt::neuBerechnen);
         eingaben_[feld->objectName()] = feld;
     }
+    // A screen reader names each input cell by the heading above it.
+    for (const auto& [name, feld] : eingaben_) {
+        if (const Blattzelle* kopf = ueberschrift(bereich(name.toStdString())))
+            feld->setAccessibleName(platform::gesprochen(absatz(*kopf).text));
+    }
+    meldeBlattzugangAn();
     neuBerechnen();
 }
 
@@ -174,16 +191,22 @@ QString Arbeitsblatt::zellText(const QString& zelle) const {
 }
 
 void Arbeitsblatt::neuBerechnen() {
+    QStringList geaendert;
+    const auto zeige = [&](std::string_view zelle, const Ergebniszelle& wert, const Auslegungsblock& block) {
+        const Ergebnisanzeige neu{QString::fromStdString(anzeigeText(block, wert, dezimaltrenner_)), wert.has_value()};
+        auto [it, erstmals] = ergebnisse_.try_emplace(platform::qtext(zelle), neu);
+        if (!erstmals && it->second.text != neu.text) geaendert << it->first;
+        it->second = neu;
+    };
     for (const Auslegungsblock& block : auslegungsbloecke) {
         const QLineEdit* feld = eingabezelle(platform::qtext(block.eingabezelle));
         const Zellwert eingabe = leseEingabezelle(feld->text().toStdString(), dezimaltrenner_);
         const Blockergebnis ergebnis = berechne(block, eingabe);
-        ergebnisse_[platform::qtext(block.vonZelle)] = {
-            QString::fromStdString(anzeigeText(block, ergebnis.von, dezimaltrenner_)), ergebnis.von.has_value()};
-        ergebnisse_[platform::qtext(block.bisZelle)] = {
-            QString::fromStdString(anzeigeText(block, ergebnis.bis, dezimaltrenner_)), ergebnis.bis.has_value()};
+        zeige(block.vonZelle, ergebnis.von, block);
+        zeige(block.bisZelle, ergebnis.bis, block);
     }
     update();
+    meldeNeueZelltexte(this, geaendert);
 }
 
 QRect Arbeitsblatt::rechteck(const Bereich& b) const {
