@@ -16,6 +16,8 @@ pakete=(
   desktop-file-utils appstream
   cups-daemon cups-client libcups2-dev
   kde-cli-tools dbus
+  # The accessibility bus a screen reader listens on, for the tests of what it hears.
+  at-spi2-core
   # The dark desktops the windows are tested under: qt6ct with its "darker"
   # scheme, GTK's Adwaita:dark (built into GTK 3), the Adwaita-Dark style.
   qt6ct qt6-gtk-platformtheme adwaita-qt6

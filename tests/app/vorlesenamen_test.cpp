@@ -1,19 +1,22 @@
 // What a screen reader hears of the windows' controls, read through Qt's
 // accessibility interfaces, as its bridge to the desktop reads them.
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/auslegungshilfe/frmEXCELBlatt.h"
 #include "conductivity/stofftabelle.h"
 #include "platform/bildhalter.h"
-#include "platform/mschart.h"
 #include "tests/app/ergebnisfenster.h"
+#include "tests/platform/echteanzeige.h"
 
 namespace fluvan::test {
 namespace {
@@ -50,6 +53,40 @@ QList<QWidget*> eingaben(QWidget* fenster) {
         if ((w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(w)) liste << w;
     }
     return liste;
+}
+
+// Runs the current test again on a virtual X display with the desktop's
+// accessibility bus, where a screen reader finds the program: Qt's bridge to
+// it is active there, and what changes is sent.
+void laufeMitBildschirmleser() {
+    const QString bus =
+        QStandardPaths::findExecutable(QStringLiteral("at-spi-bus-launcher"),
+                                       {QStringLiteral("/usr/libexec"), QStringLiteral("/usr/lib/at-spi2-core")});
+    if (bus.isEmpty()) GTEST_SKIP() << "no accessibility bus (at-spi2-core)";
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty())
+        GTEST_SKIP() << "no session bus (dbus)";
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "no Xvfb or xprop: not run on an X display";
+    QTemporaryDir laufzeit;  // the buses' sockets, private and gone afterwards
+    ASSERT_TRUE(laufzeit.isValid());
+    QProcessEnvironment umgebung = anzeige::umgebung("xcb");
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+    // As with a screen reader running: the bridge does not wait to be asked.
+    umgebung.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    // In a session bus of its own, the accessibility bus lives as long as the test.
+    const char* mitBus = R"(bus=$1; shift; "$bus" & b=$!; "$@"; rc=$?; kill $b; wait $b; exit $rc)";
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.start(QStringLiteral("/bin/sh"),
+               QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
+                           QStringLiteral("1280x1024"), QStringLiteral("0"), QStringLiteral("dbus-run-session"),
+                           QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                           QString::fromLatin1(mitBus), QStringLiteral("sh"), bus} +
+                   anzeige::testaufruf());
+    anzeige::urteilDesKindes(kind);
 }
 
 class Vorlesenamen : public Ergebnisfenstertest {
@@ -321,6 +358,43 @@ TEST_F(Blattzugang, ErgebnisNachEingabe) {
             EXPECT_EQ(text(zelle(ergebnis)).toStdString(), gezeigt.toStdString()) << ergebnis;
         }
     }
+}
+
+// What the bridge hears while a flow is typed: each result cell whose text
+// changed tells it so, and a cell whose text stays tells nothing.
+TEST_F(Blattzugang, NeueErgebnisseWerdenGemeldet) {
+    if (!aufX()) {
+        laufeMitBildschirmleser();
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) << "the bridge never became active";
+    ASSERT_NE(tabelle, nullptr);
+    static std::vector<QAccessible::Id> gemeldet;
+    const QAccessible::UpdateHandler frueher = QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+        if (e->type() == QAccessible::NameChanged) gemeldet.push_back(e->uniqueId());
+    });
+    struct Fall {
+        const char* eingabe;
+        const char* wert;
+        std::vector<const char*> gemeldet, still;  // result cells told of, and not
+    };
+    const Fall faelle[] = {
+        {"B9", "12", {"C9", "D9"}, {"C14", "D14"}},
+        {"B9", "12.0", {}, {"C9", "D9"}},  // the same flow: the same sizes
+        {"B29", "40", {"C29", "D29"}, {"C9", "D9", "C24", "D24"}},
+        {"B29", "", {"C29", "D29"}, {"C9", "D9"}},  // back to no size
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.eingabe << " = \"" << fall.wert << '"');
+        gemeldet.clear();
+        fenster->OLE1->eingabezelle(QString::fromLatin1(fall.eingabe))->setText(QString::fromLatin1(fall.wert));
+        const auto gehoert = [](QAccessibleInterface* z) {
+            return std::find(gemeldet.begin(), gemeldet.end(), QAccessible::uniqueId(z)) != gemeldet.end();
+        };
+        for (const char* z : fall.gemeldet) EXPECT_TRUE(gehoert(zelle(z))) << z << " changed unheard";
+        for (const char* z : fall.still) EXPECT_FALSE(gehoert(zelle(z))) << z << " told of a change it did not make";
+    }
+    QAccessible::installUpdateHandler(frueher);
 }
 
 }  // namespace
