@@ -12,6 +12,7 @@
 #include "platform/systemfarben.h"
 #include "platform/tastenfilter.h"
 #include "platform/twips.h"
+#include "platform/zugriffstasten.h"
 
 namespace fluvan::app {
 
@@ -170,7 +171,7 @@ void frmHauptForm::baueMenue() {
     mnuEXCEL = eintrag(leiste, "mnuEXCEL", hauptform::mnuEXCEL[s]);
     mnuInfo = eintrag(leiste, "mnuInfo", hauptform::mnuInfo[s]);
     mnuEnde = eintrag(leiste, "mnuEnde", hauptform::mnuEnde[s]);
-    ueberlasseGleicheZugriffstaste(cmdEnde, *mnuEnde);
+    verteileZugriffstasten(this, {cmdEnde, mnuEnde});
 }
 
 void frmHauptForm::setzeFokusfolge() {
