@@ -44,7 +44,8 @@ Bild2::Bild2() {
     connect(mnuDiagrammDruck, &QAction::triggered, this, &Bild2::mnuDiagrammDruck_Click);
     connect(mnuWordeinbinden, &QAction::triggered, this, &Bild2::mnuWordeinbinden_Click);
     connect(mnuEnde, &QAction::triggered, this, &Bild2::mnuEnde_Click);
-    verteileZugriffstasten(this, {mnuEnde});
+    // Its End closes the diagram only.
+    verteileZugriffstasten(this, {});
 
     setzeFokusfolge(this, lage.fokusfolge);
 

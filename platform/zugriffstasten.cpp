@@ -60,7 +60,8 @@ protected:
         if (ziel == ziele_.constEnd()) return false;
         // The override keeps the key from the shortcuts; it comes back as a key press.
         ereignis->accept();
-        if (ereignis->type() == QEvent::KeyPress) loese(*ziel);
+        // A held key acts once, as a click does.
+        if (ereignis->type() == QEvent::KeyPress && !taste->isAutoRepeat()) loese(*ziel);
         return true;
     }
 

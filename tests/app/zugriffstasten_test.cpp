@@ -74,10 +74,13 @@ TEST_F(Zugriffstasten, GeteilteTasteWirktBeimErstenDruckUndJedesMal) {
         Qt::Key taste;
         Wirkung wirkung;
         const char* menue;  // the menu it opens
+        const char* fokus = nullptr;  // where the focus stands, if not where the window puts it
     };
     const Fall faelle[] = {
         {"Hauptform E: &Tipo vor &Terminar (Menue und Knopf)", Fenster::Hauptform, "E", Qt::Key_T,
          Wirkung::OeffnetMenue, "mnuAuswahl"},
+        {"Hauptform E: &Tipo, aus dem Zahlenfeld Endwert", Fenster::Hauptform, "E", Qt::Key_T,
+         Wirkung::OeffnetMenue, "mnuAuswahl", "txtVolumen"},
         {"Hauptform GB: &Conductivity vor &Calculation", Fenster::Hauptform, "GB", Qt::Key_C,
          Wirkung::ZeigtLeitfaehigkeit, nullptr},
         {"Hauptform F: &Conductivité vor &Calculation", Fenster::Hauptform, "F", Qt::Key_C,
@@ -92,6 +95,7 @@ TEST_F(Zugriffstasten, GeteilteTasteWirktBeimErstenDruckUndJedesMal) {
         neuerFall();
         QMainWindow* fenster = oeffne(fall.fenster, fall.sprache);
         ASSERT_NE(fenster, nullptr);
+        if (fall.fokus) fenster->findChild<QWidget*>(QString::fromLatin1(fall.fokus))->setFocus();
         auto* menue = fall.menue ? fenster->findChild<QMenu*>(QString::fromLatin1(fall.menue)) : nullptr;
         for (int druck = 1; druck <= 3; ++druck) {
             SCOPED_TRACE(testing::Message() << "press " << druck);
