@@ -99,7 +99,8 @@ void verteileZugriffstasten(QMainWindow* fenster, std::initializer_list<const QO
     const QList<QAction*> leiste = fenster->menuBar()->actions();
     for (int i = 0; i < leiste.size(); ++i) {
         const QKeyCombination taste = zugriffstaste(leiste[i]->text());
-        if (taste.key() != Qt::Key(0)) nachTaste[taste.toCombined()].push_back({leiste[i], nullptr, beendet(leiste[i]), i});
+        if (taste.key() != Qt::Key(0))
+            nachTaste[taste.toCombined()].push_back({leiste[i], nullptr, beendet(leiste[i]), i});
     }
     const QList<QAbstractButton*> knoepfe = fenster->findChildren<QAbstractButton*>();
     for (int i = 0; i < knoepfe.size(); ++i) {

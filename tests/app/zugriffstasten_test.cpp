@@ -73,14 +73,14 @@ TEST_F(Zugriffstasten, GeteilteTasteWirktBeimErstenDruckUndJedesMal) {
         const char* sprache;
         Qt::Key taste;
         Wirkung wirkung;
-        const char* menue;  // the menu it opens
+        const char* menue;            // the menu it opens
         const char* fokus = nullptr;  // where the focus stands, if not where the window puts it
     };
     const Fall faelle[] = {
         {"Hauptform E: &Tipo vor &Terminar (Menue und Knopf)", Fenster::Hauptform, "E", Qt::Key_T,
          Wirkung::OeffnetMenue, "mnuAuswahl"},
-        {"Hauptform E: &Tipo, aus dem Zahlenfeld Endwert", Fenster::Hauptform, "E", Qt::Key_T,
-         Wirkung::OeffnetMenue, "mnuAuswahl", "txtVolumen"},
+        {"Hauptform E: &Tipo, aus dem Zahlenfeld Endwert", Fenster::Hauptform, "E", Qt::Key_T, Wirkung::OeffnetMenue,
+         "mnuAuswahl", "txtVolumen"},
         {"Hauptform GB: &Conductivity vor &Calculation", Fenster::Hauptform, "GB", Qt::Key_C,
          Wirkung::ZeigtLeitfaehigkeit, nullptr},
         {"Hauptform F: &Conductivité vor &Calculation", Fenster::Hauptform, "F", Qt::Key_C,
@@ -108,8 +108,8 @@ TEST_F(Zugriffstasten, GeteilteTasteWirktBeimErstenDruckUndJedesMal) {
                 druecke(fenster, Qt::Key_Escape, Qt::NoModifier);
                 EXPECT_TRUE(QTest::qWaitFor([&] { return !menue->isVisible(); }, 1000));
             } else {
-                EXPECT_TRUE(QTest::qWaitFor([] { return platform::offenesFenster<frmLeitfaehigkeit>() != nullptr; },
-                                            1000))
+                EXPECT_TRUE(
+                    QTest::qWaitFor([] { return platform::offenesFenster<frmLeitfaehigkeit>() != nullptr; }, 1000))
                     << "the first press only moves the focus";
                 delete platform::fensterZeiger<frmLeitfaehigkeit>().data();
                 ASSERT_TRUE(aktiviere(fenster));
