@@ -14,6 +14,7 @@
 #include "platform/systemfarben.h"
 #include "platform/twips.h"
 #include "platform/umbruchlabel.h"
+#include "platform/zugriffstasten.h"
 
 namespace fluvan::app {
 
@@ -153,7 +154,7 @@ void Bild1::baueMenue() {
     mnuNeu = eintrag(mnuNeueBerechnung, "mnuNeu", texte::mnuNeu[s]);
     mnuDruckverlust = eintrag(menuBar(), "mnuDruckverlust", texte::mnuDruckverlust[s]);
     mnuEnde = eintrag(menuBar(), "mnuEnde", texte::mnuEnde[s]);
-    ueberlasseGleicheZugriffstaste(cmdEnde, *mnuEnde);
+    verteileZugriffstasten(this, {cmdEnde, mnuEnde});
 }
 
 void Bild1::verbinde() {

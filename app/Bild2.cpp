@@ -18,6 +18,7 @@
 #include "platform/systemfarben.h"
 #include "platform/twips.h"
 #include "platform/wordanwendung.h"
+#include "platform/zugriffstasten.h"
 
 namespace fluvan::app {
 
@@ -43,6 +44,8 @@ Bild2::Bild2() {
     connect(mnuDiagrammDruck, &QAction::triggered, this, &Bild2::mnuDiagrammDruck_Click);
     connect(mnuWordeinbinden, &QAction::triggered, this, &Bild2::mnuWordeinbinden_Click);
     connect(mnuEnde, &QAction::triggered, this, &Bild2::mnuEnde_Click);
+    // Its End closes the diagram only.
+    verteileZugriffstasten(this, {});
 
     setzeFokusfolge(this, lage.fokusfolge);
 

@@ -10,6 +10,7 @@
 #include "app/programmsymbol.h"
 #include "platform/farbschema.h"
 #include "platform/fensterregister.h"
+#include "platform/maximierschutz.h"
 #include "platform/rollflaeche.h"
 #include "platform/schriften.h"
 #include "platform/steuerelemente.h"
@@ -89,6 +90,7 @@ void benenne(QWidget* fenster, const char* name, std::string_view titel, const R
     fenster->setWindowFlags(fensterart(rahmen.art));
     fenster->setWindowIcon(programmsymbol());
     platform::gibStandardfarben(fenster);
+    platform::verweigereMaximieren(fenster);
     new Arbeitsflaechenwaechter(fenster, rahmen.zentriert);
 }
 

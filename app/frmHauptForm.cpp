@@ -14,6 +14,7 @@
 #include "platform/tastenfilter.h"
 #include "platform/twips.h"
 #include "platform/vorlesenamen.h"
+#include "platform/zugriffstasten.h"
 
 namespace fluvan::app {
 
@@ -190,7 +191,7 @@ void frmHauptForm::baueMenue() {
     mnuEXCEL = eintrag(leiste, "mnuEXCEL", hauptform::mnuEXCEL[s]);
     mnuInfo = eintrag(leiste, "mnuInfo", hauptform::mnuInfo[s]);
     mnuEnde = eintrag(leiste, "mnuEnde", hauptform::mnuEnde[s]);
-    ueberlasseGleicheZugriffstaste(cmdEnde, *mnuEnde);
+    verteileZugriffstasten(this, {cmdEnde, mnuEnde});
 }
 
 void frmHauptForm::setzeFokusfolge() {

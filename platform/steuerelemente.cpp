@@ -1,6 +1,5 @@
 #include "platform/steuerelemente.h"
 
-#include <QKeySequence>
 #include <QPalette>
 
 namespace fluvan::platform {
@@ -14,11 +13,6 @@ void passeInKasten(QLabel* label) {
     }
     font.setLetterSpacing(QFont::PercentageSpacing, 100);
     label->setFont(font);
-}
-
-void ueberlasseGleicheZugriffstaste(QAbstractButton* knopf, const QAction& eintrag) {
-    if (QKeySequence::mnemonic(knopf->text()) == QKeySequence::mnemonic(eintrag.text()))
-        knopf->setShortcut(QKeySequence());
 }
 
 void hintergrund(QWidget* steuerelement, const QColor& farbe) {

@@ -36,12 +36,6 @@ Label* beschriftung(QWidget* eltern, const char* name, std::string_view text, co
 // until the text fits. The font, its size and the box stay as designed.
 void passeInKasten(QLabel* label);
 
-// A button and a menu-bar entry that do the same thing and share their access
-// key: the button leaves the key to the entry, so that Alt with the letter acts
-// at the first press instead of only moving the focus between the two. The
-// letter stays underlined on the button. Keys that differ stay as they are.
-void ueberlasseGleicheZugriffstaste(QAbstractButton* knopf, const QAction& eintrag);
-
 // Paints a control's background in a fixed colour.
 void hintergrund(QWidget* steuerelement, const QColor& farbe);
 

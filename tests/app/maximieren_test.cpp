@@ -1,0 +1,64 @@
+// A window of fixed size that is asked to maximize, as the title bar Qt draws
+// on Wayland asks it: it stays as it was, with all that was typed, and the
+// program lives on.
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "tests/app/ergebnisfenster.h"
+#include "tests/platform/echteanzeige.h"
+
+namespace fluvan::test {
+namespace {
+
+class Maximieren : public Ergebnisfenstertest {};
+
+TEST_F(Maximieren, FestesFensterBleibtWieEsWar) {
+    if (!aufWayland()) {
+        laufeAufWayland();
+        return;
+    }
+    enum class Bitte { AmFenster, AmWidget };
+    struct Fall {
+        const char* name;
+        bool blatt;
+        Bitte bitte;
+    };
+    const Fall faelle[] = {
+        {"Hauptform, wie der Knopf der Titelleiste", false, Bitte::AmFenster},
+        {"Hauptform, showMaximized", false, Bitte::AmWidget},
+        {"Blatt, wie der Knopf der Titelleiste", true, Bitte::AmFenster},
+    };
+    int zuletzt = 0;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [&] { ++zuletzt; });
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        neuerFall();
+        frmHauptForm* form = hauptform("D");
+        form->txtKunde->setText(QStringLiteral("Kunde 7"));
+        QWidget* fenster = fall.blatt ? static_cast<QWidget*>(rechne("D", "12.5")) : form;
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+        const QSize groesse = fenster->size();
+        Sichtbarkeitsprotokoll protokoll({fenster});
+
+        if (fall.bitte == Bitte::AmFenster)
+            fenster->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        else
+            fenster->showMaximized();
+        // The compositor has heard the request once the window is on the screen again.
+        const QString name = fenster->objectName();
+        const QStringList erwartet = {name + QLatin1String(" hidden"), name + QLatin1String(" shown"),
+                                      name + QLatin1String(" on the screen")};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return protokoll.ereignisse.size() >= erwartet.size(); }, 5000));
+        EXPECT_EQ(protokoll.ereignisse.join(QLatin1String(", ")).toStdString(),
+                  erwartet.join(QLatin1String(", ")).toStdString());
+        EXPECT_EQ(fenster->size(), groesse);
+        EXPECT_EQ(fenster->windowHandle()->windowStates() & Qt::WindowMaximized, Qt::WindowNoState);
+        EXPECT_FALSE(fenster->isMaximized());
+        EXPECT_EQ(form->txtKunde->text(), QStringLiteral("Kunde 7"));
+    }
+    EXPECT_EQ(zuletzt, 0) << "the program saw its last window closed";
+}
+
+}  // namespace
+}  // namespace fluvan::test
