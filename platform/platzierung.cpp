@@ -98,6 +98,7 @@ protected:
             case QEvent::Show:
                 if (ereignis->spontaneous()) break;
                 rand_ = rahmenrand(fenster_);
+                gezeigtAuf_ = fenster_->screen();
                 passeInArbeitsflaeche(fenster_, rand_, zentriert_);
                 ungerahmt_ = true;
                 wennAbgebildet(fenster_, [this] { gerahmt(); });
@@ -118,9 +119,12 @@ private:
         if (!ungerahmt_ || !platform::gerahmt(fenster_) || !fenster_->windowHandle()->isExposed()) return;
         ungerahmt_ = false;
         const QMargins eigener = rahmenrand(fenster_);
+        if (fenster_->screen() == gezeigtAuf_) behalteGroesse();
         if (eigener == rand_) return;
         rand_ = eigener;
-        passeInArbeitsflaeche(fenster_, rand_, false);
+        // On the screen it was shown on: Qt may for a while after the window
+        // manager has framed it take it for one at the desktop's origin.
+        passeInArbeitsflaeche(fenster_, rand_, false, gezeigtAuf_);
     }
 
     void verfolgeBildschirm() {
@@ -134,18 +138,26 @@ private:
     }
 
     // Qt's X11 platform keeps a window's size in device pixels when it goes to
-    // a screen of another scale, and its size hints say the old size: the
-    // window takes its own size in the new screen's terms, and the window
-    // manager is told it. Then it is fitted to the new screen's work area.
-    void bildschirmGewechselt() {
+    // a screen of another scale, and its size hints say the old size; and a
+    // widget that Qt took for a moment for one on another screen may keep the
+    // size it had there. The window takes its own size in its screen's terms,
+    // and the window manager is told it.
+    void behalteGroesse() {
         QWindow* flaeche = fenster_->windowHandle();
-        if (!flaeche || !fenster_->isVisible()) return;
-        if (const qreal faktor = flaeche->devicePixelRatio(); faktor != faktor_) {
-            faktor_ = faktor;
-            const QSize soll = fest(fenster_) ? fenster_->minimumSize() : groesse_;
-            flaeche->resize(soll);
-            fenster_->resize(soll);
-        }
+        const bool neuerFaktor = flaeche->devicePixelRatio() != faktor_;
+        faktor_ = flaeche->devicePixelRatio();
+        const QSize soll = fest(fenster_) ? fenster_->minimumSize() : groesse_;
+        if (!neuerFaktor && fenster_->size() == soll && flaeche->geometry().size() == soll) return;
+        flaeche->resize(soll);
+        fenster_->resize(soll);
+    }
+
+    // On another screen the window is fitted to that one's work area. Not
+    // while the window manager frames it: then Qt may for a moment take it for
+    // one at the desktop's origin.
+    void bildschirmGewechselt() {
+        if (ungerahmt_ || !fenster_->windowHandle() || !fenster_->isVisible()) return;
+        behalteGroesse();
         if (platform::gerahmt(fenster_)) rand_ = rahmenrand(fenster_);
         passeInArbeitsflaeche(fenster_, rand_, false);
     }
@@ -154,6 +166,7 @@ private:
     bool zentriert_;
     bool ungerahmt_ = false;
     QMargins rand_;  // the border it was fitted with
+    QPointer<QScreen> gezeigtAuf_;
     QPointer<QWindow> verfolgt_;
     qreal faktor_ = 0;  // the device pixel ratio of its screen
     QSize groesse_;     // its size in its screen's terms
@@ -168,14 +181,17 @@ QMargins rahmenrand(const QWidget* fenster) {
     return rahmenkenntnis.fuer(fenster);
 }
 
-void passeInArbeitsflaeche(QWidget* fenster, QMargins rand, bool zentriert) {
-    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+void passeInArbeitsflaeche(QWidget* fenster, QMargins rand, bool zentriert, const QScreen* bildschirm) {
+    if (!bildschirm) bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
     if (!bildschirm) return;
     const QRect flaeche = bildschirm->availableGeometry();
     const QSize platz = flaeche.size().shrunkBy(rand);
     QScrollArea* rolle = rollflaeche(fenster);
-    const QSize ganz = ganzeGroesse(fenster);
-    QSize groesse = fenster->size();
+    // A fixed window's size is its own; the widget may for a moment have
+    // another, while it goes from one screen's scale to the other's.
+    const QSize eigene = fest(fenster) ? fenster->minimumSize() : fenster->size();
+    const QSize ganz = rolle ? ganzeGroesse(fenster) : eigene;
+    QSize groesse = eigene;
     if (rolle || ganz.width() > platz.width() || ganz.height() > platz.height()) {
         if (!rolle) rolle = rolleInnenflaeche(fenster);
         // A scroll bar in one direction takes room from the other.

@@ -7,6 +7,7 @@
 // size in that screen's terms and is fitted to its work area again.
 #include <QMargins>
 
+class QScreen;
 class QWidget;
 
 namespace fluvan::platform {
@@ -26,8 +27,9 @@ QMargins rahmenrand(const QWidget* fenster);
 // there is, with scroll bars only where needed; where it scrolls and its
 // whole inside fits again, it takes its whole size. Then the window with its
 // frame is centred in the area, or, once the window manager has placed it,
-// kept in the area.
-void passeInArbeitsflaeche(QWidget* fenster, QMargins rand, bool zentriert);
+// kept in the area. The area is that of the given screen, else of the
+// window's.
+void passeInArbeitsflaeche(QWidget* fenster, QMargins rand, bool zentriert, const QScreen* bildschirm = nullptr);
 
 // Centres a top-level window on the screen it will appear on; its frame's
 // top-left corner stays inside the screen's available area.

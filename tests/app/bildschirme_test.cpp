@@ -101,6 +101,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return liegtAuf(ausgang.get(), s); }, 3000)) << lagetext(ausgang.get());
     }
 
+    // The sheet as the user calculates it in the main form, which he works in.
+    QWidget* blattVonDerHauptform() {
+        frmHauptForm* form = hauptform("D");
+        if (!QTest::qWaitForWindowActive(form)) return nullptr;
+        return rechne("D", "12.5");
+    }
+
     void TearDown() override {
         ausgang.reset();
         Ergebnisfenstertest::TearDown();
@@ -163,6 +170,8 @@ TEST_F(Bildschirme, NeuesFensterAufDemBildschirmSeinerHerkunft) {
         v().Sprache = "D";
         if (QWidget* herkunft = fall.herkunft()) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(herkunft));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return platform::gerahmt(herkunft); }, 3000));
+            QCoreApplication::processEvents();  // its fit once it is on the screen
             if (!liegtAuf(herkunft, fall.dort)) {
                 verschiebe(herkunft, geraetepixel(fall.dort).topLeft() + QPoint(40, 40));
                 ASSERT_TRUE(QTest::qWaitFor([&] { return liegtAuf(herkunft, fall.dort); }, 5000)) << lagetext(herkunft);
@@ -203,8 +212,8 @@ TEST_F(Bildschirme, FensterBehaeltSeineGroesseAufDemAnderenBildschirm) {
         {"the start screen 2 -> 1", rechts, links, [] { return platform::zeigeFenster<frmSplashscreen>(); }, {383, 382}},
         {"the main form 1 -> 2", links, rechts, [this] { return hauptform("D"); }, {}},
         {"the main form 2 -> 1", rechts, links, [this] { return hauptform("D"); }, {}},
-        {"the sheet 1 -> 2", links, rechts, [this] { return rechne("D", "12.5"); }, {}},
-        {"the sheet 2 -> 1", rechts, links, [this] { return rechne("D", "12.5"); }, {}},
+        {"the sheet 1 -> 2", links, rechts, [this] { return blattVonDerHauptform(); }, {}},
+        {"the sheet 2 -> 1", rechts, links, [this] { return blattVonDerHauptform(); }, {}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -214,10 +223,15 @@ TEST_F(Bildschirme, FensterBehaeltSeineGroesseAufDemAnderenBildschirm) {
         if (HasFatalFailure()) return;
         QWidget* fenster = fall.zeige();
         ASSERT_NE(fenster, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liegtAuf(fenster, fall.von) && platform::gerahmt(fenster); }, 5000))
+        // Each of them has a fixed size.
+        const QSize groesse = fall.groesse.isValid() ? fall.groesse : fenster->minimumSize();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return liegtAuf(fenster, fall.von) && platform::gerahmt(fenster) && fenster->size() == groesse &&
+                       geraetegroesse(fenster) == groesse * fall.von->devicePixelRatio();
+            },
+            5000))
             << lagetext(fenster);
-        const QSize groesse = fall.groesse.isValid() ? fall.groesse : fenster->size();
-        ASSERT_EQ(fenster->size(), groesse);
         ASSERT_EQ(platform::rollflaeche(fenster), nullptr) << "it fits either screen";
 
         verschiebe(fenster, geraetepixel(fall.nach).topLeft() + QPoint(60, 40));
