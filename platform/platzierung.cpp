@@ -118,13 +118,17 @@ private:
     void gerahmt() {
         if (!ungerahmt_ || !platform::gerahmt(fenster_) || !fenster_->windowHandle()->isExposed()) return;
         ungerahmt_ = false;
+        // Qt's X11 platform may for a while after the window manager has
+        // framed the window take it for one at the desktop's origin: it stays
+        // on the screen it was shown on. A Wayland compositor says itself on
+        // which output it shows the window, the first time about now.
+        const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        const bool anderswo = umgezogen_ && !x11;
+        if (umgezogen_ && (anderswo || fenster_->screen() == gezeigtAuf_)) behalteGroesse();
         const QMargins eigener = rahmenrand(fenster_);
-        if (fenster_->screen() == gezeigtAuf_) behalteGroesse();
-        if (eigener == rand_) return;
+        if (eigener == rand_ && !anderswo) return;
         rand_ = eigener;
-        // On the screen it was shown on: Qt may for a while after the window
-        // manager has framed it take it for one at the desktop's origin.
-        passeInArbeitsflaeche(fenster_, rand_, false, gezeigtAuf_);
+        passeInArbeitsflaeche(fenster_, rand_, false, x11 ? gezeigtAuf_.data() : nullptr);
     }
 
     void verfolgeBildschirm() {
@@ -147,7 +151,7 @@ private:
         const bool neuerFaktor = flaeche->devicePixelRatio() != faktor_;
         faktor_ = flaeche->devicePixelRatio();
         const QSize soll = fest(fenster_) ? fenster_->minimumSize() : groesse_;
-        if (!neuerFaktor && fenster_->size() == soll && flaeche->geometry().size() == soll) return;
+        if (!neuerFaktor && fenster_->size() == soll) return;
         flaeche->resize(soll);
         fenster_->resize(soll);
     }
@@ -156,6 +160,7 @@ private:
     // while the window manager frames it: then Qt may for a moment take it for
     // one at the desktop's origin.
     void bildschirmGewechselt() {
+        umgezogen_ = true;
         if (ungerahmt_ || !fenster_->windowHandle() || !fenster_->isVisible()) return;
         behalteGroesse();
         if (platform::gerahmt(fenster_)) rand_ = rahmenrand(fenster_);
@@ -167,6 +172,7 @@ private:
     bool ungerahmt_ = false;
     QMargins rand_;  // the border it was fitted with
     QPointer<QScreen> gezeigtAuf_;
+    bool umgezogen_ = false;  // Qt has taken it for one on another screen
     QPointer<QWindow> verfolgt_;
     qreal faktor_ = 0;  // the device pixel ratio of its screen
     QSize groesse_;     // its size in its screen's terms

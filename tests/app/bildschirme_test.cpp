@@ -116,68 +116,79 @@ protected:
     std::unique_ptr<QWidget> ausgang;
 };
 
-// The start screen opens on the primary screen, each other window on the
-// screen of the window it comes from, moved there or not.
-TEST_F(Bildschirme, NeuesFensterAufDemBildschirmSeinerHerkunft) {
+// The program's first window opens on the primary screen, here the one that
+// is not at the desktop's origin.
+TEST_F(Bildschirme, ErstesFensterAufDemHauptbildschirm) {
     if (!aufX()) {
         laufeAufX(ZweiBildschirme);
         return;
     }
-    QScreen* links = bildschirm("DUMMY0");
+    ASSERT_EQ(QGuiApplication::primaryScreen(), bildschirm("DUMMY1"));
+    QWidget* start = platform::zeigeFenster<frmSplashscreen>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return liegtAuf(start, QGuiApplication::primaryScreen()); }, 5000))
+        << lagetext(start);
+}
+
+// Each other window opens on the screen of the window it comes from, here
+// moved to the one that is neither at the desktop's origin nor primary.
+TEST_F(Bildschirme, NeuesFensterAufDemBildschirmSeinerHerkunft) {
+    if (!aufX()) {
+        XAnzeige anzeige = ZweiBildschirme;
+        anzeige.primaer = "DUMMY0";
+        laufeAufX(anzeige);
+        return;
+    }
     QScreen* rechts = bildschirm("DUMMY1");
-    ASSERT_TRUE(links && rechts) << "screens: " << QGuiApplication::screens().size();
-    ASSERT_EQ(QGuiApplication::primaryScreen(), rechts);
+    ASSERT_NE(rechts, nullptr) << "screens: " << QGuiApplication::screens().size();
+    ASSERT_NE(QGuiApplication::primaryScreen(), rechts);
     struct Fall {
         const char* name;
-        std::function<QWidget*()> herkunft;  // the window the new one comes from, on its screen
-        QScreen* dort;                       // where it is moved before, if anywhere
+        std::function<QWidget*()> herkunft;  // the window the new one comes from
+        QScreen* dort;                       // where it is moved before
         std::function<QWidget*()> oeffne;
         QScreen* erwartet;
     };
     const Fall faelle[] = {
-        {"the start screen", [] { return nullptr; }, nullptr, [] { return platform::zeigeFenster<frmSplashscreen>(); },
-         rechts},
-        {"the main form from the start screen", [] { return platform::zeigeFenster<frmSplashscreen>(); }, links,
+        {"the main form from the start screen", [] { return platform::zeigeFenster<frmSplashscreen>(); }, rechts,
          [] {
              QTest::mouseClick(platform::offenesFenster<frmSplashscreen>()->cmdDeutsch, Qt::LeftButton);
              return platform::offenesFenster<frmHauptForm>();
          },
-         links},
-        {"the sheet from the main form", [this] { return hauptform("D"); }, links,
-         [this] { return rechne("D", "12.5"); }, links},
-        {"the design aid from the main form", [this] { return hauptform("D"); }, links,
+         rechts},
+        {"the sheet from the main form", [this] { return hauptform("D"); }, rechts,
+         [this] { return rechne("D", "12.5"); }, rechts},
+        {"the design aid from the main form", [this] { return hauptform("D"); }, rechts,
          [] {
              platform::offenesFenster<frmHauptForm>()->mnuEXCEL_Click();
              return platform::offenesFenster<app::frmEXCELBlatt>();
          },
-         links},
-        {"the info screen from the main form", [this] { return hauptform("D"); }, links,
+         rechts},
+        {"the info screen from the main form", [this] { return hauptform("D"); }, rechts,
          [] {
              platform::offenesFenster<frmHauptForm>()->mnuInfo_Click();
-             return platform::offenesFenster<frmSplashscreen1>();
+             frmSplashscreen1* info = platform::offenesFenster<frmSplashscreen1>();
+             if (info) info->Timer1->stop();  // it stays until it has been looked at
+             return info;
          },
-         links},
-        {"the diagram from the sheet", [this] { return rechne("D", "12.5"); }, links,
+         rechts},
+        {"the diagram from the sheet", [this] { return rechne("D", "12.5"); }, rechts,
          [this] {
              blatt()->mnuDruckverlust_Click();
              return diagramm();
          },
-         links},
+         rechts},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         neuerFall();
         v().Sprache = "D";
-        if (QWidget* herkunft = fall.herkunft()) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(herkunft));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return platform::gerahmt(herkunft); }, 3000));
-            QCoreApplication::processEvents();  // its fit once it is on the screen
-            if (!liegtAuf(herkunft, fall.dort)) {
-                verschiebe(herkunft, geraetepixel(fall.dort).topLeft() + QPoint(40, 40));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return liegtAuf(herkunft, fall.dort); }, 5000)) << lagetext(herkunft);
-            }
-            ASSERT_TRUE(QTest::qWaitForWindowActive(herkunft));
-        }
+        QWidget* herkunft = fall.herkunft();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(herkunft));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return platform::gerahmt(herkunft); }, 3000));
+        QCoreApplication::processEvents();  // its fit once it is on the screen
+        verschiebe(herkunft, geraetepixel(fall.dort).topLeft() + QPoint(40, 40));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liegtAuf(herkunft, fall.dort); }, 5000)) << lagetext(herkunft);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(herkunft));
         QWidget* neu = fall.oeffne();
         ASSERT_NE(neu, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return liegtAuf(neu, fall.erwartet) && platform::gerahmt(neu); }, 5000))
