@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -262,6 +264,50 @@ TEST_F(Bildschirme, FensterBehaeltSeineGroesseAufDemAnderenBildschirm) {
         EXPECT_EQ(bmp.size(), geraete);
         EXPECT_EQ(qRound(bmp.dotsPerMeterX() * 0.0254), qRound(96 * faktor));
     }
+}
+
+// The X display's pointer to the given point, where weston under it has an
+// output's window: weston's pointer goes with it.
+void zeigerNach(QPoint wohin) {
+    xcb_connection_t* x = fenstermanager::verbindung();
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    xcb_warp_pointer(x, XCB_NONE, wurzel, 0, 0, 0, 0, static_cast<std::int16_t>(wohin.x()),
+                     static_cast<std::int16_t>(wohin.y()));
+    // Done once the X server answers what came after it.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}
+
+// On Wayland the compositor chooses the output: weston shows the sheet on
+// the larger output, where its pointer is, while the main form it comes from
+// is on the small primary one, where the sheet would have to scroll. There it
+// is fitted to the output it is shown on: whole, without scroll bars.
+TEST_F(Bildschirme, PasstAufDieAusgabeDerWaylandZeigt) {
+    if (!aufWayland()) {
+        laufeAufWayland({.zweiAusgaben = true});
+        return;
+    }
+    QScreen* klein = bildschirm("X1");
+    QScreen* gross = bildschirm("X2");
+    ASSERT_TRUE(klein && gross) << "screens: " << QGuiApplication::screens().size();
+    ASSERT_EQ(QGuiApplication::primaryScreen(), klein);
+    // X2's window lies over X1's from the X display's origin on; X1's shows
+    // beyond it.
+    zeigerNach({2000, 1150});
+    frmHauptForm* form = hauptform("D");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->windowHandle()->isExposed() && form->screen() == klein; }, 5000))
+        << form->screen()->name().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    zeigerNach({100, 100});
+    app::Bild1* b = rechne("D", "12.5");
+    ASSERT_NE(b, nullptr);
+    const auto ganz = [&] {
+        QScrollArea* rolle = platform::rollflaeche(b);
+        return b->windowHandle()->isExposed() && b->screen() == gross && b->size() == platform::ganzeGroesse(b) &&
+               (!rolle || (!rolle->verticalScrollBar()->isVisible() && !rolle->horizontalScrollBar()->isVisible()));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(ganz, 5000))
+        << b->screen()->name().toStdString() << ", " << b->width() << "x" << b->height() << " of "
+        << platform::ganzeGroesse(b).width() << "x" << platform::ganzeGroesse(b).height();
 }
 
 }  // namespace

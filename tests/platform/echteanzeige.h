@@ -220,9 +220,52 @@ inline void laufeAufX(const XAnzeige& x = {}) {
     anzeige::urteilDesKindes(kind);
 }
 
+// Weston on a virtual X display with two outputs, each an X window: X1 of
+// 1024 x 600 at scale 2, the first and so the primary one, and X2 of 1920 x
+// 1080 at scale 1 above it on the X display. Weston shows a new window on the
+// output its pointer is on, which the X display's pointer moves.
+namespace anzeige {
+
+inline constexpr const char* zweiAusgaben = R"([core]
+idle-time=0
+[shell]
+panel-position=none
+[output]
+name=X1
+mode=1024x600
+scale=2
+[output]
+name=X2
+mode=1920x1080
+scale=1
+)";
+
+// Starts weston with them on the X display, runs the command as its client,
+// and ends it.
+inline constexpr const char* mitWestonAufX = R"(
+weston --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --config="$XDG_RUNTIME_DIR/weston.ini" --use-pixman \
+  --output-count=2 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 & w=$!
+n=0
+until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
+  n=$((n + 1))
+  if [ $n -gt 400 ] || ! kill -0 $w 2>/dev/null; then
+    echo "weston offers no socket:"; cat "$XDG_RUNTIME_DIR/weston.log"; kill $w 2>/dev/null; wait; exit 1
+  fi
+  sleep 0.025
+done
+"$@"; rc=$?
+kill $w; wait $w
+exit $rc)";
+
+}  // namespace anzeige
+
+struct WaylandAnzeige {
+    bool zweiAusgaben = false;  // weston's two outputs on a virtual X display, else one, headless
+};
+
 // Runs the current test again as a client of weston's headless compositor,
 // which has a private runtime folder and socket.
-inline void laufeAufWayland() {
+inline void laufeAufWayland(const WaylandAnzeige& wayland = {}) {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
     if (weston.isEmpty()) GTEST_SKIP() << "no weston: not run on Wayland";
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
@@ -236,6 +279,26 @@ inline void laufeAufWayland() {
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
     umgebung.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
     umgebung.remove(QStringLiteral("DISPLAY"));
+
+    if (wayland.zweiAusgaben) {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            GTEST_SKIP() << "no Xvfb: weston cannot show two outputs";
+        QFile ini(laufzeit.filePath(QStringLiteral("weston.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly) && ini.write(anzeige::zweiAusgaben) > 0);
+        ini.close();
+        QProcess kind;
+        kind.setProcessEnvironment(umgebung);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        kind.start(QStringLiteral("/bin/sh"),
+                   QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
+                               QStringLiteral("4096x1400"), QStringLiteral("0"), QStringLiteral("-"),
+                               QStringLiteral("-"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                               QString::fromLatin1(anzeige::mitWestonAufX), QStringLiteral("sh")} +
+                       anzeige::testaufruf());
+        anzeige::urteilDesKindes(kind);
+        return;
+    }
 
     QProcess server;
     server.setProcessEnvironment(umgebung);
