@@ -25,7 +25,7 @@ namespace {
 
 // A laptop screen on the left at scale 1, a larger one on the right at scale
 // 2, which is the primary one: the screen at the desktop's origin is not.
-constexpr XAnzeige ZweiBildschirme{.bildschirm = "1920x1080",
+constexpr XAnzeige Zweischirmanzeige{.bildschirm = "1920x1080",
                                    .zweiterBildschirm = "2048x1536",
                                    .primaer = "DUMMY1",
                                    .skalierungen = "DUMMY0=1;DUMMY1=2"};
@@ -89,7 +89,7 @@ std::string lagetext(const QWidget* w) {
            std::to_string(r.y()) + ", inside " + std::to_string(g.width()) + "x" + std::to_string(g.height());
 }
 
-class Bildschirme : public Ergebnisfenstertest {
+class ZweiBildschirme : public Ergebnisfenstertest {
 protected:
     // A plain window the user works in, active on the given screen: a new
     // window comes from it.
@@ -120,9 +120,9 @@ protected:
 
 // The program's first window opens on the primary screen, here the one that
 // is not at the desktop's origin.
-TEST_F(Bildschirme, ErstesFensterAufDemHauptbildschirm) {
+TEST_F(ZweiBildschirme, ErstesFensterAufDemHauptbildschirm) {
     if (!aufX()) {
-        laufeAufX(ZweiBildschirme);
+        laufeAufX(Zweischirmanzeige);
         return;
     }
     ASSERT_EQ(QGuiApplication::primaryScreen(), bildschirm("DUMMY1"));
@@ -133,9 +133,9 @@ TEST_F(Bildschirme, ErstesFensterAufDemHauptbildschirm) {
 
 // Each other window opens on the screen of the window it comes from, here
 // moved to the one that is neither at the desktop's origin nor primary.
-TEST_F(Bildschirme, NeuesFensterAufDemBildschirmSeinerHerkunft) {
+TEST_F(ZweiBildschirme, NeuesFensterAufDemBildschirmSeinerHerkunft) {
     if (!aufX()) {
-        XAnzeige anzeige = ZweiBildschirme;
+        XAnzeige anzeige = Zweischirmanzeige;
         anzeige.primaer = "DUMMY0";
         laufeAufX(anzeige);
         return;
@@ -203,9 +203,9 @@ TEST_F(Bildschirme, NeuesFensterAufDemBildschirmSeinerHerkunft) {
 // keeps its size in that screen's terms, tells the window manager so, and its
 // picture (what the sheet saves, prints and hands over) is the window as it
 // is shown there: the same as where it opened on that screen.
-TEST_F(Bildschirme, FensterBehaeltSeineGroesseAufDemAnderenBildschirm) {
+TEST_F(ZweiBildschirme, FensterBehaeltSeineGroesseAufDemAnderenBildschirm) {
     if (!aufX()) {
-        laufeAufX(ZweiBildschirme);
+        laufeAufX(Zweischirmanzeige);
         return;
     }
     QScreen* links = bildschirm("DUMMY0");
@@ -281,7 +281,7 @@ void zeigerNach(QPoint wohin) {
 // the larger output, where its pointer is, while the main form it comes from
 // is on the small primary one, where the sheet would have to scroll. There it
 // is fitted to the output it is shown on: whole, without scroll bars.
-TEST_F(Bildschirme, PasstAufDieAusgabeDerWaylandZeigt) {
+TEST_F(ZweiBildschirme, PasstAufDieAusgabeDerWaylandZeigt) {
     if (!aufWayland()) {
         laufeAufWayland({.zweiAusgaben = true});
         return;
