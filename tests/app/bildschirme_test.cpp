@@ -17,6 +17,7 @@
 #include "platform/bmpspeicherung.h"
 #include "platform/platzierung.h"
 #include "platform/rollflaeche.h"
+#include "platform/zeichnungslabel.h"
 #include "tests/app/ergebnisfenster.h"
 #include "tests/platform/echteanzeige.h"
 
@@ -200,9 +201,10 @@ TEST_F(ZweiBildschirme, NeuesFensterAufDemBildschirmSeinerHerkunft) {
 }
 
 // Moved by the window manager to the screen of the other scale, a window
-// keeps its size in that screen's terms, tells the window manager so, and its
-// picture (what the sheet saves, prints and hands over) is the window as it
-// is shown there: the same as where it opened on that screen.
+// keeps its size in that screen's terms, tells the window manager so, its
+// logo is drawn for that screen, and its picture (what the sheet saves,
+// prints and hands over) is the window as it is shown there: the same as
+// where it opened on that screen.
 TEST_F(ZweiBildschirme, FensterBehaeltSeineGroesseAufDemAnderenBildschirm) {
     if (!aufX()) {
         laufeAufX(Zweischirmanzeige);
@@ -257,6 +259,12 @@ TEST_F(ZweiBildschirme, FensterBehaeltSeineGroesseAufDemAnderenBildschirm) {
         const auto [kleinste, groesste] = groessengrenzen(fenster);
         EXPECT_EQ(kleinste, geraete) << "the size hints say the window's size on this screen";
         EXPECT_EQ(groesste, geraete);
+
+        // Its picture box drawn for the new screen's pixels.
+        const auto* bild = fenster->findChild<platform::Zeichnungslabel*>(QStringLiteral("Image1"));
+        ASSERT_NE(bild, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bild->pixmap().size() == bild->contentsRect().size() * faktor; }, 3000))
+            << bild->pixmap().width() << "x" << bild->pixmap().height();
 
         const QString datei = ordner.filePath(fenster->objectName() + QStringLiteral(".bmp"));
         ASSERT_TRUE(platform::schreibeBmp(platform::ganzesBild(fenster).toImage(), datei));
