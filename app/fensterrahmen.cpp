@@ -1,17 +1,14 @@
 #include "app/fensterrahmen.h"
 
-#include <QEvent>
 #include <QMenuBar>
-#include <QWindow>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/programmsymbol.h"
 #include "platform/farbschema.h"
-#include "platform/fensterregister.h"
 #include "platform/maximierschutz.h"
-#include "platform/rollflaeche.h"
+#include "platform/platzierung.h"
 #include "platform/schriften.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
@@ -35,55 +32,6 @@ Qt::WindowFlags fensterart(Rahmenart art) {
     return Qt::Window;
 }
 
-// A window would otherwise hide its lower part under a panel or below the
-// screen: one that fits the screen's work area, frame included, is placed in
-// it, one larger takes the area's size and scrolls. It is fitted when it is
-// shown, with the border the window manager gives the program's windows, and
-// again once it is on the screen framed, where its own border is another.
-// Not before: while the window manager is still framing it, Qt may read a
-// border of a passing state (under openbox now and then none at the top and
-// the title bar's height at the bottom), and a window placed by it would
-// stay out of place. Once on the screen, a window is only kept in the area,
-// not centred anew: it would jump under the user's eyes. A window that is
-// shown again by the window system (restored from minimized) stays where it
-// is.
-class Arbeitsflaechenwaechter : public QObject {
-public:
-    Arbeitsflaechenwaechter(QWidget* fenster, bool zentriert)
-        : QObject(fenster), fenster_(fenster), zentriert_(zentriert) {
-        fenster->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (objekt != fenster_) return false;
-        if (ereignis->type() == QEvent::Show && !ereignis->spontaneous()) {
-            rand_ = platform::rahmenrand(fenster_);
-            platform::passeInArbeitsflaeche(fenster_, rand_, zentriert_);
-            ungerahmt_ = true;
-            platform::wennAbgebildet(fenster_, [this] { gerahmt(); });
-        } else if (ereignis->type() == QEvent::Move) {
-            gerahmt();
-        }
-        return false;
-    }
-
-private:
-    void gerahmt() {
-        if (!ungerahmt_ || !platform::gerahmt(fenster_) || !fenster_->windowHandle()->isExposed()) return;
-        ungerahmt_ = false;
-        const QMargins eigener = platform::rahmenrand(fenster_);
-        if (eigener == rand_) return;
-        rand_ = eigener;
-        platform::passeInArbeitsflaeche(fenster_, rand_, false);
-    }
-
-    QWidget* fenster_;  // owns this
-    bool zentriert_;
-    bool ungerahmt_ = false;
-    QMargins rand_;  // the border it was fitted with
-};
-
 void benenne(QWidget* fenster, const char* name, std::string_view titel, const Rahmen& rahmen) {
     fenster->setObjectName(QString::fromLatin1(name));
     fenster->setWindowTitle(qtext(titel));
@@ -91,7 +39,7 @@ void benenne(QWidget* fenster, const char* name, std::string_view titel, const R
     fenster->setWindowIcon(programmsymbol());
     platform::gibStandardfarben(fenster);
     platform::verweigereMaximieren(fenster);
-    new Arbeitsflaechenwaechter(fenster, rahmen.zentriert);
+    platform::platziereFenster(fenster, rahmen.zentriert);
 }
 
 }  // namespace

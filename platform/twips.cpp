@@ -1,9 +1,6 @@
 #include "platform/twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace fluvan::platform {
 
@@ -16,16 +13,5 @@ void platziere(QWidget* steuerelement, Twips lage) {
 }
 
 void festeInnengroesse(QWidget* fenster, int breite, int hoehe) { fenster->setFixedSize(pixel(breite), pixel(hoehe)); }
-
-void zentriere(QWidget* fenster) {
-    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
-    if (!bildschirm) return;
-    const QRect flaeche = bildschirm->availableGeometry();
-    QRect lage = fenster->frameGeometry();
-    lage.moveCenter(flaeche.center());
-    // A window larger than the screen keeps its title bar on it, where the
-    // user can reach and move it.
-    fenster->move(std::max(lage.left(), flaeche.left()), std::max(lage.top(), flaeche.top()));
-}
 
 }  // namespace fluvan::platform

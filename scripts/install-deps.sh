@@ -11,6 +11,8 @@ pakete=(
   fonts-liberation fonts-dejavu-core locales
   xvfb xauth
   openbox x11-utils weston qt6-wayland libxcb1-dev
+  # A display of two screens: Xorg's dummy driver with two outputs, set by xrandr.
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   clang libclang-rt-14-dev
   poppler-utils xdg-utils file
   desktop-file-utils appstream

@@ -15,6 +15,7 @@
 
 #include "app/auslegungshilfe/frmEXCELBlatt.h"
 #include "platform/fensteraufnahme.h"
+#include "platform/platzierung.h"
 #include "platform/rollflaeche.h"
 #include "tests/app/ergebnisfenster.h"
 #include "tests/conductivity/dokumente.h"

@@ -2,8 +2,9 @@
 // Runs the current test again in a child process on a real display server:
 // there windows have a stacking order, a window manager or a compositor, which
 // the offscreen platform lacks. A virtual X display (Xvfb), with openbox
-// as its window manager where asked, or weston's headless Wayland compositor;
-// skipped where they are not installed.
+// as its window manager where asked, a display of two screens (Xorg's dummy
+// driver with two outputs), or weston's headless Wayland compositor; skipped
+// where they are not installed.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <unistd.h>
 #include <xcb/xcb.h>
 #include <algorithm>
 #include <cstdint>
@@ -41,6 +43,13 @@ struct XAnzeige {
     bool fenstermanager = true;
     const char* bildschirm = "1280x1024";
     const char* skalierung = nullptr;  // QT_SCALE_FACTOR of the child
+    // A second screen right of the first: Xorg's dummy driver with two
+    // outputs, DUMMY0 of the size above and DUMMY1 of this size (both modes
+    // of the driver's list); the primary one; the child's scale factor by
+    // screen name (QT_SCREEN_SCALE_FACTORS).
+    const char* zweiterBildschirm = nullptr;
+    const char* primaer = "DUMMY0";
+    const char* skalierungen = nullptr;
 };
 
 namespace anzeige {
@@ -79,14 +88,15 @@ inline void urteilDesKindes(QProcess& kind) {
 
 // Starts a virtual X display of the given size, with openbox on it where the
 // second argument says so, then runs the rest as the command on it; the
-// display ends with it. Xvfb picks a free display number itself and says
+// display ends with it. Where the third names a second screen's size, the
+// display is Xorg's with two outputs side by side, the fourth primary. Xvfb picks a free display number itself and says
 // which, so that tests run side by side never share one. Under load a fresh
 // display now and then refuses its first clients: one that cannot be reached,
 // or whose openbox cannot reach it or never manages a window, is given up for
 // another.
-inline constexpr const char* mitXvfb = R"(groesse=$1 mitWm=$2; shift 2
+inline constexpr const char* mitXvfb = R"(groesse=$1 mitWm=$2 zweiter=$3 primaer=$4; shift 4
 nummer=$(mktemp) || exit 1
-trap 'rm -f "$nummer" "$nummer.wm"' EXIT
+trap 'rm -rf "$nummer" "$nummer.wm" "$nummer.conf" "$nummer.log" "$nummer.d"' EXIT
 x= wm=
 warte() {  # until the command succeeds, while $1 runs, at most $2 s
   prozess=$1 grenze=$(($2 * 40)); shift 2; n=0
@@ -121,12 +131,36 @@ probiere() {
   kill $proben
   [ $gefunden = 0 ] && warte $wm 10 keinesVerwaltet
 }
+# Two screens: Xorg with the dummy driver, no input devices and no
+# configuration of the machine's, its outputs set by RandR.
+zweiServer() {
+  mkdir -p "$nummer.d"
+  printf '%s\n' 'Section "ServerFlags"' ' Option "AutoAddDevices" "false"' ' Option "AutoEnableDevices" "false"' \
+    'EndSection' 'Section "Device"' ' Identifier "d"' ' Driver "dummy"' ' VideoRam 256000' 'EndSection' \
+    'Section "Monitor"' ' Identifier "m"' ' HorizSync 5.0-1000.0' ' VertRefresh 5.0-200.0' 'EndSection' \
+    'Section "Screen"' ' Identifier "s"' ' Device "d"' ' Monitor "m"' ' DefaultDepth 24' ' SubSection "Display"' \
+    '  Depth 24' '  Virtual 8192 4096' ' EndSubSection' 'EndSection' >"$nummer.conf"
+  Xorg -displayfd 3 -config "$nummer.conf" -configdir "$nummer.d" -logfile "$nummer.log" -noreset -nolisten tcp \
+    3>"$nummer" >/dev/null 2>&1 & x=$!
+}
+zweiAusgaenge() {
+  breite=${groesse%x*} hoehe=${groesse#*x} breite2=${zweiter%x*} hoehe2=${zweiter#*x}
+  [ "$hoehe2" -gt "$hoehe" ] && hoehe=$hoehe2
+  xrandr --fb "$((breite + breite2))x$hoehe" --addmode DUMMY1 "$zweiter" &&
+    xrandr --output DUMMY0 --mode "$groesse" --pos 0x0 --output DUMMY1 --mode "$zweiter" --pos "${breite}x0" &&
+    xrandr --output "$primaer" --primary
+}
 starte() {
   : >"$nummer"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${groesse}x24" 3>"$nummer" >/dev/null 2>&1 & x=$!
+  if [ "$zweiter" = - ]; then
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${groesse}x24" 3>"$nummer" >/dev/null 2>&1 & x=$!
+  else
+    zweiServer
+  fi
   warte $x 10 grep -q '^[0-9]' "$nummer" || return 1
   DISPLAY=:$(head -n 1 "$nummer"); export DISPLAY
   warte $x 10 xprop -root || return 1
+  if [ "$zweiter" != - ]; then zweiAusgaenge >>"$nummer.wm" 2>&1 || return 1; fi
   [ "$mitWm" = 1 ] || return 0
   openbox --sm-disable >"$nummer.wm" 2>&1 & wm=$!
   warte $wm 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || return 1
@@ -141,7 +175,7 @@ until starte; do
   kill $wm 2>/dev/null
   alte="$alte $x"
   if [ $versuch -ge 3 ]; then
-    echo "no virtual display with its window manager here:"; cat "$nummer.wm" 2>/dev/null
+    echo "no virtual display with its window manager here:"; cat "$nummer.wm" "$nummer.log" 2>/dev/null
     kill $alte; wait; exit 1
   fi
   versuch=$((versuch + 1)) wm=
@@ -160,22 +194,78 @@ inline void laufeAufX(const XAnzeige& x = {}) {
         GTEST_SKIP() << "no xprop: the display cannot be checked";
     if (x.fenstermanager && QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "no openbox: not run under a window manager";
+    if (x.zweiterBildschirm) {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xorg")).isEmpty() ||
+            !QFile::exists(QStringLiteral("/usr/lib/xorg/modules/drivers/dummy_drv.so")))
+            GTEST_SKIP() << "no Xorg with its dummy driver: not run on two screens";
+        if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty())
+            GTEST_SKIP() << "no xrandr: the screens cannot be set";
+        // Xorg takes a configuration file of the caller's only from root.
+        if (geteuid() != 0) GTEST_SKIP() << "Xorg with a configuration of its own runs only as root";
+    }
     QProcessEnvironment umgebung = anzeige::umgebung("xcb");
     umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (x.skalierung) umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(x.skalierung));
+    if (x.skalierungen)
+        umgebung.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QString::fromLatin1(x.skalierungen));
     QProcess kind;
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::MergedChannels);
     kind.start(QStringLiteral("/bin/sh"),
                QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
-                           QString::fromLatin1(x.bildschirm), x.fenstermanager ? QStringLiteral("1") : QStringLiteral("0")} +
+                           QString::fromLatin1(x.bildschirm), x.fenstermanager ? QStringLiteral("1") : QStringLiteral("0"),
+                           x.zweiterBildschirm ? QString::fromLatin1(x.zweiterBildschirm) : QStringLiteral("-"),
+                           QString::fromLatin1(x.primaer)} +
                    anzeige::testaufruf());
     anzeige::urteilDesKindes(kind);
 }
 
+// Weston on a virtual X display with two outputs, each an X window: X1 of
+// 1024 x 600 at scale 2, the first and so the primary one, and X2 of 1920 x
+// 1080 at scale 1 above it on the X display. Weston shows a new window on the
+// output its pointer is on, which the X display's pointer moves.
+namespace anzeige {
+
+inline constexpr const char* zweiAusgaben = R"([core]
+idle-time=0
+[shell]
+panel-position=none
+[output]
+name=X1
+mode=1024x600
+scale=2
+[output]
+name=X2
+mode=1920x1080
+scale=1
+)";
+
+// Starts weston with them on the X display, runs the command as its client,
+// and ends it.
+inline constexpr const char* mitWestonAufX = R"(
+weston --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --config="$XDG_RUNTIME_DIR/weston.ini" --use-pixman \
+  --output-count=2 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 & w=$!
+n=0
+until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
+  n=$((n + 1))
+  if [ $n -gt 400 ] || ! kill -0 $w 2>/dev/null; then
+    echo "weston offers no socket:"; cat "$XDG_RUNTIME_DIR/weston.log"; kill $w 2>/dev/null; wait; exit 1
+  fi
+  sleep 0.025
+done
+"$@"; rc=$?
+kill $w; wait $w
+exit $rc)";
+
+}  // namespace anzeige
+
+struct WaylandAnzeige {
+    bool zweiAusgaben = false;  // weston's two outputs on a virtual X display, else one, headless
+};
+
 // Runs the current test again as a client of weston's headless compositor,
 // which has a private runtime folder and socket.
-inline void laufeAufWayland() {
+inline void laufeAufWayland(const WaylandAnzeige& wayland = {}) {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
     if (weston.isEmpty()) GTEST_SKIP() << "no weston: not run on Wayland";
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
@@ -189,6 +279,26 @@ inline void laufeAufWayland() {
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
     umgebung.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
     umgebung.remove(QStringLiteral("DISPLAY"));
+
+    if (wayland.zweiAusgaben) {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            GTEST_SKIP() << "no Xvfb: weston cannot show two outputs";
+        QFile ini(laufzeit.filePath(QStringLiteral("weston.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly) && ini.write(anzeige::zweiAusgaben) > 0);
+        ini.close();
+        QProcess kind;
+        kind.setProcessEnvironment(umgebung);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        kind.start(QStringLiteral("/bin/sh"),
+                   QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
+                               QStringLiteral("4096x1400"), QStringLiteral("0"), QStringLiteral("-"),
+                               QStringLiteral("-"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                               QString::fromLatin1(anzeige::mitWestonAufX), QStringLiteral("sh")} +
+                       anzeige::testaufruf());
+        anzeige::urteilDesKindes(kind);
+        return;
+    }
 
     QProcess server;
     server.setProcessEnvironment(umgebung);
