@@ -82,7 +82,8 @@ void laufeMitBildschirmleser() {
     kind.setProcessChannelMode(QProcess::MergedChannels);
     kind.start(QStringLiteral("/bin/sh"),
                QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
-                           QStringLiteral("1280x1024"), QStringLiteral("0"), QStringLiteral("dbus-run-session"),
+                           QStringLiteral("1280x1024"), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("-"),
+                           QStringLiteral("dbus-run-session"),
                            QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
                            QString::fromLatin1(mitBus), QStringLiteral("sh"), bus} +
                    anzeige::testaufruf());
