@@ -45,8 +45,7 @@ TEST(Echteanzeige, DasKindDarfArbeitenSolangeEsWill) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const QByteArray kennung =
-            "FLUVAN_TEST_KENNUNG=" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+        const QByteArray kennung = "FLUVAN_TEST_KENNUNG=" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
         Umgebung umgebung;
         umgebung.setze("FLUVAN_TEST_KIND", QString::fromLatin1(fall.art));
         umgebung.setze("FLUVAN_TEST_KENNUNG", QString::fromLatin1(kennung.mid(kennung.indexOf('=') + 1)));

@@ -25,12 +25,12 @@ QImage bildschirm(const QRect& flaeche) {
     xcb_connection_t* x = fenstermanager::verbindung();
     const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const fenstermanager::XAntwort<xcb_get_image_reply_t> antwort(
-        xcb_get_image_reply(x,
-                            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, wurzel, static_cast<std::int16_t>(flaeche.x()),
-                                          static_cast<std::int16_t>(flaeche.y()),
-                                          static_cast<std::uint16_t>(flaeche.width()),
-                                          static_cast<std::uint16_t>(flaeche.height()), ~0u),
-                            nullptr),
+        xcb_get_image_reply(
+            x,
+            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, wurzel, static_cast<std::int16_t>(flaeche.x()),
+                          static_cast<std::int16_t>(flaeche.y()), static_cast<std::uint16_t>(flaeche.width()),
+                          static_cast<std::uint16_t>(flaeche.height()), ~0u),
+            nullptr),
         &std::free);
     if (!antwort || antwort->depth != 24 ||
         xcb_get_image_data_length(antwort.get()) != flaeche.width() * flaeche.height() * 4)
@@ -48,9 +48,42 @@ bool abgebildet(xcb_window_t fenster) {
 
 // What the screen showed when a request reached the print system.
 struct Stand {
-    int zeiger;         // the cursor's shape; -1: none of the program's own
-    bool menue;         // the menu's window mapped
+    int zeiger;          // the cursor's shape; -1: none of the program's own
+    bool menue;          // the menu's window mapped
     bool wieGezeichnet;  // the window on the screen as it draws itself
+};
+
+// What each request finds until the dialog is up, once the menu is open: it
+// outlives the stand-in, whose threads report to it.
+struct Beobachtung {
+    QRect flaeche;                    // the window's, on the screen
+    QImage gezeichnet;                // as the window draws itself
+    xcb_window_t menue{};             // the menu's window
+    std::atomic<bool> offen = false;  // the menu is open, the rest is set
+    std::atomic<bool> dialogOben = false;
+    std::mutex sperre;
+    std::vector<Stand> staende;
+
+    // On the stand-in's thread, while the window's thread waits for the
+    // answer; the display server may still be taking what it sent before it
+    // asked.
+    void anfrage() {
+        if (!offen || dialogOben) return;
+        const auto jetzt = [&] {
+            const QCursor* zeiger = QGuiApplication::overrideCursor();
+            return Stand{zeiger ? zeiger->shape() : -1, abgebildet(menue), bildschirm(flaeche) == gezeichnet};
+        };
+        Stand stand = jetzt();
+        const std::lock_guard gesperrt(sperre);
+        if (staende.empty()) {
+            const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while ((stand.menue || !stand.wieGezeichnet) && std::chrono::steady_clock::now() < frist) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                stand = jetzt();
+            }
+        }
+        staende.push_back(stand);
+    }
 };
 
 class WartenBisZumDruckdialog : public Ausgabetest {
@@ -89,8 +122,10 @@ TEST_F(WartenBisZumDruckdialog, ZeichenVorJederFrageAnsDrucksystem) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        Beobachtung beobachtung;
         Vermittler vermittler(drucksystem.port());
         ASSERT_TRUE(vermittler.laeuft());
+        vermittler.beiAnfrage = [&](int) { beobachtung.anfrage(); };
         fall.stelle(vermittler.leitung);
         Umgebung umgebung;
         umgebung.setze("CUPS_SERVER", vermittler.adresse());
@@ -103,9 +138,9 @@ TEST_F(WartenBisZumDruckdialog, ZeichenVorJederFrageAnsDrucksystem) {
                          [&] { platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1); });
         fenster.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-        const QRect flaeche(fenster.mapToGlobal(QPoint(0, 0)), fenster.size());
-        const QImage gezeichnet = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bildschirm(flaeche) == gezeichnet; }, 10000))
+        beobachtung.flaeche = QRect(fenster.mapToGlobal(QPoint(0, 0)), fenster.size());
+        beobachtung.gezeichnet = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bildschirm(beobachtung.flaeche) == beobachtung.gezeichnet; }, 10000))
             << "the window is not on the screen as it draws itself";
 
         QTest::mouseClick(fenster.menuBar(), Qt::LeftButton, {},
@@ -117,31 +152,8 @@ TEST_F(WartenBisZumDruckdialog, ZeichenVorJederFrageAnsDrucksystem) {
                        bildschirm(menue->geometry()) == menue->grab().toImage().convertToFormat(QImage::Format_RGB32);
             },
             10000));
-        const auto menueFenster = static_cast<xcb_window_t>(menue->winId());
-
-        std::mutex sperre;
-        std::vector<Stand> staende;  // of each request before the dialog is up
-        std::atomic<bool> dialogOben = false;
-        vermittler.beiAnfrage = [&](int) {
-            if (dialogOben) return;
-            // The window's thread waits for the answer meanwhile; the display
-            // server may still be taking what it sent before it asked.
-            const auto jetzt = [&] {
-                const QCursor* zeiger = QGuiApplication::overrideCursor();
-                return Stand{zeiger ? zeiger->shape() : -1, abgebildet(menueFenster),
-                             bildschirm(flaeche) == gezeichnet};
-            };
-            Stand stand = jetzt();
-            const std::lock_guard gesperrt(sperre);
-            if (staende.empty()) {
-                const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                while ((stand.menue || !stand.wieGezeichnet) && std::chrono::steady_clock::now() < frist) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    stand = jetzt();
-                }
-            }
-            staende.push_back(stand);
-        };
+        beobachtung.menue = static_cast<xcb_window_t>(menue->winId());
+        beobachtung.offen = true;
         int zeigerImDialog = -2;
         const Antworter antworter(
             [] {
@@ -149,21 +161,21 @@ TEST_F(WartenBisZumDruckdialog, ZeichenVorJederFrageAnsDrucksystem) {
                 return qobject_cast<const QPrintDialog*>(dialog) && dialog->windowHandle()->isExposed();
             },
             [&] {
-                dialogOben = true;
+                beobachtung.dialogOben = true;
                 const QCursor* zeiger = QGuiApplication::overrideCursor();
                 zeigerImDialog = zeiger ? zeiger->shape() : -1;
             });
 
         QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(drucken).center());
 
-        vermittler.beiAnfrage = nullptr;
         cupsSetServer(nullptr);
         ASSERT_EQ(antworter.gesehen.size(), 1u);
         EXPECT_EQ(antworter.gesehen.front().was.toStdString(), "QPrintDialog");
         EXPECT_EQ(zeigerImDialog, -1);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(meldungen.gezeigt.empty());
-        const std::lock_guard gesperrt(sperre);
+        const std::lock_guard gesperrt(beobachtung.sperre);
+        const std::vector<Stand>& staende = beobachtung.staende;
         ASSERT_FALSE(staende.empty()) << "the print system was never asked";
         for (std::size_t i = 0; i < staende.size(); ++i) {
             SCOPED_TRACE("request " + std::to_string(i + 1) + " of " + std::to_string(staende.size()));
