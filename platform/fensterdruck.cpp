@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
 
 #include "base/masseinheiten.h"
 #include "base/sprache.h"
@@ -15,6 +16,7 @@
 #include "platform/dienste.h"
 #include "platform/fensteraufnahme.h"
 #include "platform/qtext.h"
+#include "platform/wartebisdialog.h"
 
 namespace fluvan::platform {
 namespace {
@@ -81,13 +83,18 @@ void Drucken(QWidget& fenster, Bildhalter& halter, const output::Druckregel& reg
     Zwischenablage& zwischenablage = *dienste().zwischenablage;
     if (regel.zwischenablageLeeren) zwischenablage.Clear();
     if (!Fensteraufnahme(fenster, halter)) return;
+    // The printer and the dialog look up the print system's printers, which
+    // over a slow link takes seconds: the user sees that it works meanwhile.
+    std::optional<WartenBisZumDialog> warten(std::in_place, fenster);
     QPrinter drucker(QPrinter::HighResolution);
     // Named before the dialog, which proposes a file after the document; the
     // name is also the job's in the queue and the document's title.
     drucker.setDocName(qtext(base::Programmtitel));
     // The holder is read after the dialog: it is still there only because the
     // modal dialog blocks every way to close its window meanwhile.
-    if (!dienste().druckdialog->ShowPrinter(drucker)) return;
+    const bool gewaehlt = dienste().druckdialog->ShowPrinter(drucker);
+    warten.reset();
+    if (!gewaehlt) return;
     if (!Ausdruck(drucker, bildVon(halter), regel)) meldeFehlschlag();
 }
 

@@ -111,48 +111,60 @@ protected:
 
     // Each window as its picture shows it, with the text a user types or
     // picks; the menus and the list that open from the main form; the sheet
-    // as saved, in the given file.
+    // as saved, in the given file. Each waits for its window as long as a
+    // loaded machine may take; the first that does not come ends the run.
     std::vector<Bild> bilder(const QString& bmp) {
+        constexpr int Geduld = 30000;
         std::vector<Bild> bilder;
         // The same picture at any moment: a text cursor that does not blink,
         // and the window active, with its focus frame.
         QApplication::setCursorFlashTime(0);
         const auto nimm = [&](QWidget* fenster) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(fenster)) << fenster->objectName().toStdString();
+            if (!QTest::qWaitForWindowActive(fenster, Geduld)) {
+                ADD_FAILURE() << fenster->objectName().toStdString() << " does not become active";
+                return false;
+            }
             bilder.push_back({fenster->objectName(), platform::ganzesBild(fenster).toImage()});
+            return true;
         };
         const auto popup = [&](const char* name, QWidget* fenster, const std::function<void()>& oeffne) {
             oeffne();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster)) << name;
+            if (!QTest::qWaitForWindowExposed(fenster, Geduld)) {
+                ADD_FAILURE() << name << " does not come on the screen";
+                return false;
+            }
             bilder.push_back({QString::fromLatin1(name), fenster->grab().toImage(), qobject_cast<QMenu*>(fenster) != nullptr});
             fenster->hide();
+            return true;
         };
-        nimm(platform::zeigeFenster<frmSplashscreen>());
+        if (!nimm(platform::zeigeFenster<frmSplashscreen>())) return bilder;
         delete platform::fensterZeiger<frmSplashscreen>().data();
-        nimm(platform::zeigeFenster<frmSplashscreen1>());
+        if (!nimm(platform::zeigeFenster<frmSplashscreen1>())) return bilder;
         delete platform::fensterZeiger<frmSplashscreen1>().data();
 
         frmHauptForm* form = hauptform("D");
         form->txtKunde->setText(QStringLiteral("Muster GmbH"));
         form->txtTAG->setText(QStringLiteral("FT-101"));
         form->txtVKNummer->setText(QStringLiteral("4711"));
-        nimm(form);
-        popup("mnuAuswahl", form->mnuAuswahl, [form] { form->mnuAuswahl->popup(form->mapToGlobal(QPoint(10, 10))); });
-        popup("mnuMID", form->mnuMID, [form] { form->mnuMID->popup(form->mapToGlobal(QPoint(10, 10))); });
-        popup("cboMIDDN", form->cboMIDDN->view()->window(), [form] { form->cboMIDDN->showPopup(); });
+        if (!nimm(form) ||
+            !popup("mnuAuswahl", form->mnuAuswahl,
+                   [form] { form->mnuAuswahl->popup(form->mapToGlobal(QPoint(10, 10))); }) ||
+            !popup("mnuMID", form->mnuMID, [form] { form->mnuMID->popup(form->mapToGlobal(QPoint(10, 10))); }) ||
+            !popup("cboMIDDN", form->cboMIDDN->view()->window(), [form] { form->cboMIDDN->showPopup(); }))
+            return bilder;
 
         app::Bild1* b = rechne("D", "12.5");
         if (!b) {
             ADD_FAILURE() << "no sheet";
             return bilder;
         }
-        nimm(b);
+        if (!nimm(b)) return bilder;
         speicherdialog.antwort = bmp;
         b->mnuSpeichern->trigger();
         bilder.push_back({QStringLiteral("gespeichert"), QImage(bmp, "bmp")});
         b->mnuDruckverlust->trigger();
-        nimm(diagramm());
-        nimm(platform::zeigeFenster<app::frmLeitfaehigkeit>(testdokument("auszug.rtf")));
+        if (!nimm(diagramm()) || !nimm(platform::zeigeFenster<app::frmLeitfaehigkeit>(testdokument("auszug.rtf"))))
+            return bilder;
 
         app::frmEXCELBlatt* hilfe = platform::zeigeFenster<app::frmEXCELBlatt>();
         QLineEdit* b9 = hilfe->OLE1->eingabezelle(QStringLiteral("B9"));
@@ -203,6 +215,7 @@ TEST_P(Farbschema, JedesFensterImStandardschema) {
     const QString bmp = ordner.filePath((schemaname.isEmpty() ? QStringLiteral("standard") : schemaname) +
                                         QStringLiteral(".bmp"));
     const std::vector<Bild> bilder = this->bilder(bmp);
+    if (HasFailure()) return;
     if (schemaname.isEmpty()) {
         for (const Bild& b : bilder) ASSERT_TRUE(b.bild.save(ordner.filePath(b.name + QStringLiteral(".png"))));
         return;

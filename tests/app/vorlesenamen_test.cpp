@@ -80,6 +80,7 @@ void laufeMitBildschirmleser() {
     QProcess kind;
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::MergedChannels);
+    anzeige::starteAlsGruppe(kind);
     kind.start(QStringLiteral("/bin/sh"),
                QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
                            QStringLiteral("1280x1024"), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("-"),

@@ -25,8 +25,13 @@
 #include <QWindow>
 
 #include <unistd.h>
+#include <sys/prctl.h>
+#include <sys/types.h>
 #include <xcb/xcb.h>
+#include <QElapsedTimer>
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +55,9 @@ struct XAnzeige {
     const char* zweiterBildschirm = nullptr;
     const char* primaer = "DUMMY0";
     const char* skalierungen = nullptr;
+    // How long the child may stand still, neither it nor its display using
+    // the processor, before it counts as hung.
+    std::chrono::milliseconds stillstand{60000};
 };
 
 namespace anzeige {
@@ -76,9 +84,65 @@ inline QStringList testaufruf() {
             QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())};
 }
 
-// The child's verdict becomes the test's: passed, skipped, or failed with its output.
-inline void urteilDesKindes(QProcess& kind) {
-    ASSERT_TRUE(kind.waitForFinished(60000)) << "the child on the display does not end";
+// Starts the child in a process group of its own, with everything it starts
+// (its display, window manager, test program), so that all of it can be
+// ended together; it is told to end when the test's program goes.
+inline void starteAlsGruppe(QProcess& kind) {
+    kind.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
+}
+
+// The processor time, in clock ticks, that the processes of the group have
+// used, with that of their children that have ended; and whether any is
+// left.
+struct Gruppenarbeit {
+    long long ticks = 0;
+    bool lebt = false;
+};
+inline Gruppenarbeit arbeitDerGruppe(qint64 gruppe) {
+    Gruppenarbeit arbeit;
+    for (const QString& eintrag : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(eintrag));
+        if (!eintrag.front().isDigit() || !stat.open(QIODevice::ReadOnly)) continue;
+        // After the name in brackets: state, ppid, pgrp, ..., utime (14th
+        // field), stime, cutime, cstime.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> felder = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (felder.size() < 15 || felder[2].toLongLong() != gruppe) continue;
+        arbeit.lebt = true;
+        for (int feld = 11; feld <= 14; ++feld) arbeit.ticks += felder[feld].toLongLong();
+    }
+    return arbeit;
+}
+
+// The child's verdict becomes the test's: passed, skipped, or failed with its
+// output. It may take as long as it works, however slow a loaded machine
+// makes it; one that, with its display, has stood still for `stillstand`
+// has hung, and ends with all it started.
+inline void urteilDesKindes(QProcess& kind, std::chrono::milliseconds stillstand = std::chrono::milliseconds(60000)) {
+    const qint64 gruppe = kind.processId();
+    long long zuletzt = -1;
+    QElapsedTimer still;
+    still.start();
+    while (gruppe > 0 && !kind.waitForFinished(500) && kind.state() != QProcess::NotRunning) {
+        const long long jetzt = arbeitDerGruppe(gruppe).ticks;
+        if (jetzt != zuletzt) {
+            zuletzt = jetzt;
+            still.restart();
+        } else if (still.elapsed() > stillstand.count()) {
+            // The child is not yet reaped: the group is still its own.
+            ::kill(static_cast<pid_t>(-gruppe), SIGKILL);
+            kind.waitForFinished(-1);
+            FAIL() << "the child on the display does not end: it has done nothing for " << stillstand.count()
+                   << " ms\n"
+                   << kind.readAll().toStdString();
+        }
+    }
+    // The rest of the group outlived it only if its display's script was
+    // ended from outside; the group stays its own while any is left.
+    if (gruppe > 0 && arbeitDerGruppe(gruppe).lebt) ::kill(static_cast<pid_t>(-gruppe), SIGKILL);
     const QString ausgabe = QString::fromLocal8Bit(kind.readAll());
     if (kind.exitCode() == 0 && ausgabe.contains(QStringLiteral("[  SKIPPED ] 1 test")))
         GTEST_SKIP() << ausgabe.toStdString();
@@ -180,7 +244,11 @@ until starte; do
   fi
   versuch=$((versuch + 1)) wm=
 done
-"$@"; rc=$?
+# In the background, so that a TERM (the test's program is gone) ends it at
+# once with the display.
+"$@" & kind=$!
+trap 'kill -KILL $kind $wm $x $alte 2>/dev/null; exit 143' TERM
+wait $kind; rc=$?
 kill $wm $x $alte; wait
 exit $rc)";
 
@@ -211,13 +279,14 @@ inline void laufeAufX(const XAnzeige& x = {}) {
     QProcess kind;
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::MergedChannels);
+    anzeige::starteAlsGruppe(kind);
     kind.start(QStringLiteral("/bin/sh"),
                QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
                            QString::fromLatin1(x.bildschirm), x.fenstermanager ? QStringLiteral("1") : QStringLiteral("0"),
                            x.zweiterBildschirm ? QString::fromLatin1(x.zweiterBildschirm) : QStringLiteral("-"),
                            QString::fromLatin1(x.primaer)} +
                    anzeige::testaufruf());
-    anzeige::urteilDesKindes(kind);
+    anzeige::urteilDesKindes(kind, x.stillstand);
 }
 
 // Weston on a virtual X display with two outputs, each an X window: X1 of
@@ -290,6 +359,7 @@ inline void laufeAufWayland(const WaylandAnzeige& wayland = {}) {
         QProcess kind;
         kind.setProcessEnvironment(umgebung);
         kind.setProcessChannelMode(QProcess::MergedChannels);
+        anzeige::starteAlsGruppe(kind);
         kind.start(QStringLiteral("/bin/sh"),
                    QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
                                QStringLiteral("4096x1400"), QStringLiteral("0"), QStringLiteral("-"),
@@ -303,6 +373,8 @@ inline void laufeAufWayland(const WaylandAnzeige& wayland = {}) {
     QProcess server;
     server.setProcessEnvironment(umgebung);
     server.setProcessChannelMode(QProcess::MergedChannels);
+    // Ended with the test's program, should that go first.
+    anzeige::starteAlsGruppe(server);
     server.start(weston, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socket,
                           QStringLiteral("--no-config"), QStringLiteral("--idle-time=0")});
     for (int i = 0; i < 250 && server.state() != QProcess::NotRunning && !QFile::exists(laufzeit.filePath(socket)); ++i)
@@ -315,6 +387,7 @@ inline void laufeAufWayland(const WaylandAnzeige& wayland = {}) {
     QProcess kind;
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::MergedChannels);
+    anzeige::starteAlsGruppe(kind);
     const QStringList aufruf = anzeige::testaufruf();
     kind.start(aufruf.front(), aufruf.mid(1));
     anzeige::urteilDesKindes(kind);

@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -101,6 +102,10 @@ public:
     int geschluckt() const { return geschlucktBisher; }
 
     Leitung leitung;
+    // Sees each request as it arrives, with its IPP operation (-1 for one
+    // without, as a file's GET), before any of it is passed on; on the
+    // stand-in's thread of its connection. Set before the first connection.
+    std::function<void(int)> beiAnfrage;
 
 private:
     using Uhr = std::chrono::steady_clock;
@@ -303,6 +308,7 @@ private:
         std::string text;
         while (kopf(leser, text)) {
             const int art = operation(leser, text);
+            if (beiAnfrage) beiAnfrage(art);
             if (art == leitung.schluckt && art != 0) {
                 v.schweigt = true;
                 ++geschlucktBisher;
