@@ -13,6 +13,9 @@ namespace fluvan::platform {
     X(ippPort)                                                                                                       \
     X(cupsEncryption)                                                                                                \
     X(cupsUser)                                                                                                      \
+    X(cupsSetUser)                                                                                                   \
+    X(cupsSetPasswordCB2)                                                                                            \
+    X(cupsDoAuthentication)                                                                                          \
     X(cupsLastErrorString)                                                                                           \
     X(cupsAddOption)                                                                                                 \
     X(cupsFreeOptions)                                                                                               \
@@ -25,6 +28,7 @@ namespace fluvan::platform {
     X(httpGetReady)                                                                                                  \
     X(httpGetState)                                                                                                  \
     X(httpUpdate)                                                                                                    \
+    X(httpFlush)                                                                                                     \
     X(httpRead2)                                                                                                     \
     X(httpAssembleURIf)                                                                                              \
     X(cupsCreateJob)                                                                                                 \

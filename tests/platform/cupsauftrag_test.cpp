@@ -49,7 +49,11 @@ protected:
 
     // The queue's job that the print made, when it made exactly one.
     static std::optional<Auftrag> neuerAuftrag(const char* warteschlange, std::size_t vorher) {
-        const auto auftraege = drucksystem->auftraege(warteschlange);
+        return neuerAuftrag(*drucksystem, warteschlange, vorher);
+    }
+    static std::optional<Auftrag> neuerAuftrag(const Drucksystem& system, const char* warteschlange,
+                                               std::size_t vorher) {
+        const auto auftraege = system.auftraege(warteschlange);
         if (auftraege.size() != vorher + 1) return std::nullopt;
         return auftraege.back();
     }
@@ -231,6 +235,47 @@ TEST_F(Druckauftrag, OhneAuftragKeinErfolg) {
         if (!fall.systemFort) {
             EXPECT_TRUE(system.auftraege(fall.warteschlange).empty());
         }
+    }
+}
+
+// A queue that wants to know who prints learns it as from the print
+// system's own commands, without a question: on the print system's socket
+// from the socket itself, on 127.0.0.1 from the print system's local
+// certificate, which names a user of its system group.
+TEST_F(Druckauftrag, WerDrucktErfaehrtDasDrucksystemOhneFrage) {
+    struct Fall {
+        const char* name;
+        const char* warteschlange;
+        bool ueberTcp;
+    };
+    const Drucksystem system(true);
+    ASSERT_TRUE(system.laeuft()) << system.warumNicht();
+    for (const Fall& fall : {Fall{"Jeder Benutzer, am Socket", Drucksystem::Fragt, false},
+                             Fall{"Die Systemgruppe, am Socket", Drucksystem::Verwaltet, false},
+                             Fall{"Die Systemgruppe, auf 127.0.0.1", Drucksystem::Verwaltet, true}}) {
+        SCOPED_TRACE(fall.name);
+        const std::size_t vorher = system.auftraege(fall.warteschlange).size();
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setDocName(QStringLiteral("Fluvan II"));
+        drucker.setPrinterName(QString::fromLatin1(fall.warteschlange));
+        // Only the print goes across 127.0.0.1: Qt's own look-ups of the
+        // printer stay on the socket.
+        std::optional<Umgebung> ueberTcp;
+        if (fall.ueberTcp) {
+            ueberTcp.emplace();
+            ueberTcp->setze("CUPS_SERVER", QStringLiteral("127.0.0.1:%1").arg(system.port()));
+        }
+        const Ausgabeprotokoll protokoll;
+
+        const bool gedruckt = platform::Ausdruck(drucker, testbild({640, 480}), output::DruckBild1);
+        ueberTcp.reset();
+
+        EXPECT_TRUE(gedruckt);
+        sagtWarum(protokoll.zeilen(), nullptr);
+        const auto auftrag = neuerAuftrag(system, fall.warteschlange, vorher);
+        ASSERT_TRUE(auftrag);
+        ASSERT_FALSE(auftrag->dokument.isEmpty());
+        EXPECT_EQ(lesePdf(auftrag->dokument).seiten, 1);
     }
 }
 
