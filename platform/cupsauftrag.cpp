@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cupsbibliothek.h"
+#include "platform/druckanmeldung.h"
 #include "platform/ippverbindung.h"
 #include "platform/modaldialoge.h"
 #include "platform/protokoll.h"
@@ -213,9 +214,9 @@ bool gedruckt(int zustand) {
 // has printed all the same is a print done; any other is cancelled, as it
 // would wait in the queue for ever without its whole document. On a
 // connection of its own: the old one may still wait for its answer.
-Ausgang raeumeAuf(const Anfragen& anfragen, int nummer, Ausgang ausgang) {
+Ausgang raeumeAuf(const Anfragen& anfragen, Anmeldung& anmeldung, int nummer, Ausgang ausgang) {
     const Cups& cups = anfragen.auftrag.cups;
-    IppVerbindung verbindung(cups, anfragen.auftrag.frist);
+    IppVerbindung verbindung(cups, anfragen.auftrag.frist, &anmeldung);
     QString grund = verbindung.grund();
     if (verbindung.verbunden()) {
         const IppNachricht zustand = verbindung.frage(
@@ -234,7 +235,8 @@ Ausgang raeumeAuf(const Anfragen& anfragen, int nummer, Ausgang ausgang) {
 
 // The whole job, on a thread of its own.
 Ausgang drucke(const Auftrag& auftrag) {
-    IppVerbindung verbindung(auftrag.cups, auftrag.frist);
+    Druckanmeldung anmeldung(auftrag.cups);
+    IppVerbindung verbindung(auftrag.cups, auftrag.frist, &anmeldung);
     if (!verbindung.verbunden()) return {false, verbindung.grund(), {}};
     const Anfragen anfragen(auftrag);
     Ausgang ausgang;
@@ -245,7 +247,7 @@ Ausgang drucke(const Auftrag& auftrag) {
     if (nummer <= 0) return ausgang;
     ausgang.grund = sendeDokument(verbindung, anfragen, nummer);
     if (ausgang.grund.isEmpty()) return {true, {}, ausgang.treiber};
-    return raeumeAuf(anfragen, nummer, std::move(ausgang));
+    return raeumeAuf(anfragen, anmeldung, nummer, std::move(ausgang));
 }
 
 // Runs the job on a thread of its own; meanwhile the window's thread shows the

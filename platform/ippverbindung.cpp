@@ -84,6 +84,7 @@ IppNachricht IppVerbindung::frage(IppNachricht anfrage, const char* ressource, c
     warum.clear();
     if (!http) return antwort;
     abgelaufen = false;
+    cups.cupsSetPasswordCB2(&IppVerbindung::passwort, this);
     const int nummer = cups.ippGetRequestId(anfrage.get());
     // "Who prints?" (401) is answered as libcups' own calls answer it: by the
     // socket's peer, the print system's local certificate, or a password;

@@ -477,6 +477,75 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
     }
 }
 
+// A print server that wants a password (Basic authentication) gets it from a
+// question in a window of the program, asked on the window's thread at most
+// once per print, the user's name filled in; never from a terminal. Cancel,
+// or a password the print system refuses, gives the box and says that the
+// print system wanted a password; the password itself is written nowhere.
+TEST_F(StummesDrucksystem, KennwortNurAusDemFensterDesProgramms) {
+    const QString benutzer = QString::fromUtf8(cupsUser());
+    const QByteArray ausweis = (benutzer.toUtf8() + ":Ge-heim 7").toBase64();
+    struct Fall {
+        const char* name;
+        std::optional<platform::Zugangsdaten> antwort;
+        int schluckt;         // the operation whose request is never answered
+        const char* auftrag;  // the state of the print's job; nullptr: none made
+        const char* grund;    // why it failed; nullptr: printed whole
+    };
+    const Fall faelle[] = {
+        {"Abbrechen", std::nullopt, 0, nullptr,
+         "Get-Printer-Attributes: the print system wanted a password and did not get one"},
+        {"Das richtige Kennwort", platform::Zugangsdaten{benutzer, QStringLiteral("Ge-heim 7")}, 0, "completed",
+         nullptr},
+        {"Ein falsches Kennwort", platform::Zugangsdaten{benutzer, QStringLiteral("Falsch 8")}, 0, nullptr,
+         "Get-Printer-Attributes: the print system wanted a password and did not get one"},
+        // The job is cancelled on a connection of its own, with the same
+        // password and no second question.
+        {"Richtig, aber das Dokument bleibt unbeantwortet", platform::Zugangsdaten{benutzer, QStringLiteral("Ge-heim 7")},
+         IPP_OP_SEND_DOCUMENT, "canceled", "Send-Document: nothing went to or came from the print system for 1.5 s"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        meldungen.gezeigt.clear();
+        kennwortdialog.gefragt.clear();
+        kennwortdialog.antwort = fall.antwort;
+        Vermittler vermittler(drucksystem->port());
+        ASSERT_TRUE(vermittler.laeuft());
+        const Drucksystemadresse adresse(vermittler.adresse());
+        const std::size_t vorher = drucksystem->auftraege(Drucksystem::Nimmt).size();
+        // Qt's own look-ups of the printer, before the dialog closes, know no
+        // password.
+        warteschlange.waehrendDesDialogs = [&] {
+            vermittler.leitung.anmeldung = ausweis.constData();
+            vermittler.leitung.schluckt = fall.schluckt;
+        };
+        Testfenster fenster(640, 480);
+        fenster.show();
+        const Ausgabeprotokoll protokoll;
+
+        platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
+
+        EXPECT_EQ(kennwortdialog.gefragt, std::vector<QString>{benutzer});
+        EXPECT_TRUE(kennwortdialog.aufDemFensterfaden);
+        EXPECT_GE(vermittler.abgewiesen(), 1);
+        sagtWarum(protokoll.zeilen(), fall.grund);
+        for (const QString& zeile : protokoll.zeilen()) {
+            EXPECT_FALSE(zeile.contains(QStringLiteral("Ge-heim")) || zeile.contains(QStringLiteral("Falsch")) ||
+                         zeile.contains(QString::fromLatin1(ausweis)))
+                << zeile.toStdString();
+        }
+        EXPECT_EQ(meldungen.gezeigt, fall.grund ? fehlschlag() : std::vector<Meldung>{});
+        const auto auftraege = drucksystem->auftraege(Drucksystem::Nimmt);
+        if (fall.auftrag) {
+            ASSERT_EQ(auftraege.size(), vorher + 1);
+            EXPECT_EQ(auftraege.back().merkmal("job-state"), fall.auftrag);
+        } else {
+            EXPECT_EQ(auftraege.size(), vorher);
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
 // A copy of the print system's library in a folder of its own, in which one
 // function has another name; its name for QLibrary, or nothing. The library
 // must not call the function itself, or the copy would not load.

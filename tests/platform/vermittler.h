@@ -45,6 +45,10 @@ struct Leitung {
     std::atomic<bool> danachAlles = false;
     // From now on no answer passes, on any connection.
     std::atomic<bool> haeltAlles = false;
+    // As a print server that wants a password: a request without these
+    // credentials of Basic authentication ("user:password" in base64) gets
+    // "401" with a Basic realm; one with them passes on without them.
+    std::atomic<const char*> anmeldung = nullptr;
 };
 
 class Vermittler {
@@ -99,6 +103,12 @@ public:
     QString adresse() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
     // Requests it took and left unanswered.
     int geschluckt() const { return geschlucktBisher; }
+    // Requests it answered "401", and the Authorization fields of all requests.
+    int abgewiesen() const { return abgewiesenBisher; }
+    std::vector<std::string> ausweise() const {
+        const std::lock_guard sperre(ausweissperre);
+        return gezeigt;
+    }
 
     Leitung leitung;
 
@@ -297,11 +307,37 @@ private:
         return -1;
     }
 
+    // Whether the request may pass, as the link wants its credentials; its
+    // Authorization field is noted and taken out of the head.
+    bool angemeldet(std::string& kopf) {
+        const std::string felder = klein(kopf);
+        const auto feld = felder.find("\nauthorization:");
+        std::string ausweis;
+        if (feld != std::string::npos) {
+            const auto ende = kopf.find("\r\n", feld + 1);
+            ausweis = kopf.substr(feld + 15, ende - feld - 15);
+            ausweis.erase(0, ausweis.find_first_not_of(' '));
+            kopf.erase(feld + 1, ende + 1 - feld);
+            const std::lock_guard sperre(ausweissperre);
+            gezeigt.push_back(ausweis);
+        }
+        const char* verlangt = leitung.anmeldung;
+        return !verlangt || ausweis == std::string("Basic ") + verlangt;
+    }
+
     void leiteAnfragen(Verbindung& v) {
         Leser leser(v.kunde);
         Takt takt;
         std::string text;
         while (kopf(leser, text)) {
+            if (!angemeldet(text)) {
+                if (!rumpf(leser, text, 65536, [](std::string_view) { return true; })) return;
+                ++abgewiesenBisher;
+                if (!sendeAlles(v.kunde, "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"Drucker\"\r\n"
+                                         "Content-Length: 0\r\n\r\n"))
+                    return;
+                continue;
+            }
             const int art = operation(leser, text);
             if (art == leitung.schluckt && art != 0) {
                 v.schweigt = true;
@@ -369,6 +405,9 @@ private:
     int hoerer = -1;
     int halt[2] = {-1, -1};
     std::atomic<int> geschlucktBisher = 0;
+    std::atomic<int> abgewiesenBisher = 0;
+    mutable std::mutex ausweissperre;
+    std::vector<std::string> gezeigt;
     std::mutex uhr;
     std::condition_variable wecker;
     bool endet = false;
