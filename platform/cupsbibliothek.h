@@ -35,6 +35,7 @@ namespace fluvan::platform {
     X(ippNewRequest)                                                                                                 \
     X(ippNew)                                                                                                        \
     X(ippAddString)                                                                                                  \
+    X(ippAddStrings)                                                                                                 \
     X(ippAddInteger)                                                                                                 \
     X(ippAddBoolean)                                                                                                 \
     X(ippLength)                                                                                                     \
@@ -44,6 +45,7 @@ namespace fluvan::platform {
     X(ippErrorString)                                                                                                \
     X(ippFindAttribute)                                                                                              \
     X(ippGetString)                                                                                                  \
+    X(ippGetCount)                                                                                                   \
     X(ippGetInteger)                                                                                                 \
     X(ippDelete)                                                                                                     \
     X(cupsSendRequest)                                                                                               \

@@ -362,6 +362,7 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
         const char* auftrag;  // the state of the print's job; nullptr: none made
         const char* grund;    // why it failed; nullptr: printed whole
         int fristen;          // deadlines waited out at least
+        const char* drucker = Drucksystem::Nimmt;
     };
     const int pauseKurz = static_cast<int>(Frist.count() * 2 / 3);
     qint64 groesse = 0;  // of the document that the first print sends
@@ -391,8 +392,13 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
          "Get-Printer-Attributes: nothing went to or came from the print system for 1.5 s", 1},
         {"der Auftrag wird nie beantwortet", [](Leitung& l) { l.schluckt = IPP_OP_CREATE_JOB; }, nullptr,
          "Create-Job: nothing went to or came from the print system for 1.5 s", 1},
+        // The print system says the job still receives its document.
         {"das Dokument wird nie beantwortet", [](Leitung& l) { l.schluckt = IPP_OP_SEND_DOCUMENT; }, "canceled",
          "Send-Document: nothing went to or came from the print system for 1.5 s", 1},
+        // The job waits in its queue with the whole document: printed once
+        // the queue goes on.
+        {"die Warteschlange haelt, die Antwort auf das Dokument bleibt aus",
+         [](Leitung& l) { l.haeltBei = IPP_OP_SEND_DOCUMENT; }, "pending", nullptr, 1, Drucksystem::Haelt},
         // It has printed, but the print system does not say so.
         {"ab dem Dokument antwortet nichts mehr",
          [](Leitung& l) {
@@ -410,7 +416,8 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
         Vermittler vermittler(drucksystem->port());
         ASSERT_TRUE(vermittler.laeuft());
         const Drucksystemadresse adresse(vermittler.adresse());
-        const std::size_t vorher = drucksystem->auftraege(Drucksystem::Nimmt).size();
+        warteschlange.warteschlange = fall.drucker;
+        const std::size_t vorher = drucksystem->auftraege(fall.drucker).size();
         Testfenster fenster(640, 480);
         verrausche(fenster);
         fenster.show();
@@ -442,7 +449,7 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
         const milliseconds verstrichen(dauer.elapsed());
         uhr.stop();
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        const auto auftraege = drucksystem->auftraege(Drucksystem::Nimmt);
+        const auto auftraege = drucksystem->auftraege(fall.drucker);
         if (fall.auftrag) {
             ASSERT_EQ(auftraege.size(), vorher + 1);
             EXPECT_EQ(auftraege.back().merkmal("job-state"), fall.auftrag);
