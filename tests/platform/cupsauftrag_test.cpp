@@ -3,6 +3,11 @@
 #include "platform/cupsauftrag.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdlib>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -14,6 +19,7 @@
 #include <QTimer>
 
 #include "platform/fensterdruck.h"
+#include "platform/modaldialoge.h"
 #include "platform/qt_meldungen.h"
 #include "tests/platform/antworter.h"
 #include "tests/platform/ausgabeprotokoll.h"
@@ -551,6 +557,113 @@ TEST_F(StummesDrucksystem, KennwortNurAusDemFensterDesProgramms) {
         }
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+}
+
+// The state letter of a process as /proc shows it: 'T' when stopped; 0 once
+// it is gone.
+char prozesszustand(qint64 nummer) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(nummer));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray text = stat.readAll();
+    const qsizetype ende = text.lastIndexOf(')');
+    return ende >= 0 && ende + 2 < text.size() ? text[ende + 2] : 0;
+}
+
+// Runs the current test again as a job in the background of a terminal of
+// its own (a pseudo-terminal, the controlling terminal of a shell with job
+// control), as a program started with "&": whatever it reads from or sets on
+// the terminal stops it, and whatever it writes there is read back here.
+void laufeImHintergrundEinesTerminals() {
+    const int meister = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(meister, 0);
+    ASSERT_TRUE(::grantpt(meister) == 0 && ::unlockpt(meister) == 0);
+    const QByteArray name = ::ptsname(meister);
+    ::fcntl(meister, F_SETFL, ::fcntl(meister, F_GETFL) | O_NONBLOCK);
+    QByteArray terminal;
+    const auto lies = [&] {
+        char block[4096];
+        ssize_t n = 0;
+        while ((n = ::read(meister, block, sizeof block)) > 0) terminal.append(block, n);
+    };
+    QProcessEnvironment umgebung = anzeige::umgebung("offscreen");
+    umgebung.insert(QStringLiteral("FLUVAN_IM_HINTERGRUND"), QStringLiteral("1"));
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.setChildProcessModifier([&name] {
+        ::setsid();
+        const int fd = ::open(name.constData(), O_RDWR);
+        if (fd >= 0) ::ioctl(fd, TIOCSCTTY, 0);
+    });
+    // The job's number first, then its output.
+    kind.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-mc"),
+                                                      QStringLiteral("\"$@\" & echo \"job $!\"; wait $!"),
+                                                      QStringLiteral("sh")} +
+                                              anzeige::testaufruf());
+    qint64 job = 0;
+    bool angehalten = false;
+    const bool geendet = QTest::qWaitFor(
+        [&] {
+            lies();
+            if (!job && kind.canReadLine()) job = kind.readLine().mid(4).trimmed().toLongLong();
+            angehalten = job && prozesszustand(job) == 'T';
+            return angehalten || kind.state() == QProcess::NotRunning;
+        },
+        60000);
+    if (job && (angehalten || !geendet)) ::kill(static_cast<pid_t>(job), SIGKILL);
+    kind.waitForFinished(10000);
+    lies();
+    ::close(meister);
+    EXPECT_FALSE(angehalten) << "the program was stopped by the terminal";
+    EXPECT_FALSE(terminal.contains("Password")) << terminal.constData();
+    EXPECT_TRUE(terminal.isEmpty()) << terminal.constData();
+    ASSERT_TRUE(geendet) << "the program does not end";
+    const QString ausgabe = QString::fromLocal8Bit(kind.readAll());
+    if (kind.exitCode() == 0 && ausgabe.contains(QStringLiteral("[  SKIPPED ] 1 test")))
+        GTEST_SKIP() << ausgabe.toStdString();
+    EXPECT_TRUE(kind.exitCode() == 0 && ausgabe.contains(QStringLiteral("[  PASSED  ] 1 test.")))
+        << ausgabe.toStdString();
+}
+
+// Started from a terminal, in its background, the print that wants a
+// password neither writes to the terminal nor reads from it, and is not
+// stopped by it: the program's own question comes, over the printing window,
+// while the window's thread runs on; its Cancel gives the box.
+TEST_F(StummesDrucksystem, KeinKennwortAmTerminal) {
+    if (!qEnvironmentVariableIsSet("FLUVAN_IM_HINTERGRUND")) {
+        laufeImHintergrundEinesTerminals();
+        return;
+    }
+    platform::QtKennwortdialog frage;
+    platform::dienste().kennwortdialog = &frage;
+    Vermittler vermittler(drucksystem->port());
+    ASSERT_TRUE(vermittler.laeuft());
+    const Drucksystemadresse adresse(vermittler.adresse());
+    warteschlange.waehrendDesDialogs = [&] { vermittler.leitung.anmeldung = "eW91OnBhc3M="; };
+    Testfenster fenster(640, 480);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const platform::FragendesFenster fragt(&fenster);
+    int ticks = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] { ++ticks; });
+    uhr.start(10);
+    // Answered once the window's thread has ticked on under the question.
+    int beiDerFrage = -1;
+    const Antworter antworter([&] {
+        if (beiDerFrage < 0) beiDerFrage = ticks;
+        return ticks >= beiDerFrage + 5;
+    });
+    const Ausgabeprotokoll protokoll;
+
+    platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
+
+    ASSERT_EQ(antworter.gesehen.size(), 1u);
+    EXPECT_EQ(antworter.gesehen[0].was.toStdString(), "QDialog");
+    EXPECT_EQ(antworter.gesehen[0].eltern, &fenster);
+    EXPECT_GE(ticks, beiDerFrage + 5);
+    EXPECT_EQ(meldungen.gezeigt, fehlschlag());
+    sagtWarum(protokoll.zeilen(), "the print system wanted a password and did not get one");
 }
 
 // A copy of the print system's library in a folder of its own, in which one
