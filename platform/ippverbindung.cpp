@@ -127,7 +127,7 @@ QString IppVerbindung::scheitert(http_status_t status) {
     if (abgelaufen)
         return QStringLiteral("nothing went to or came from the print system for %1 s")
             .arg(static_cast<double>(frist.count()) / 1000);
-    // libcups' own word for a password that was not given.
+    // A password not given (libcups says 1000), or one not taken.
     if (status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED)
         return QStringLiteral("the print system wanted a password and did not get one");
     if (status != HTTP_STATUS_ERROR) return QStringLiteral("the print system answered HTTP status %1").arg(status);
