@@ -490,6 +490,41 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
     }
 }
 
+// The print gives up on the answer to its document while the print system
+// still receives it: the print system says the job lacks its document, and
+// has printed it by the time the cancel comes. The cancel that finds the job
+// printed leaves a print done, without the box.
+TEST_F(StummesDrucksystem, EinAbbruchDerDenAuftragGedrucktFindet) {
+    Vermittler vermittler(drucksystem->port());
+    ASSERT_TRUE(vermittler.laeuft());
+    const Drucksystemadresse adresse(vermittler.adresse());
+    const std::size_t vorher = drucksystem->auftraege(Drucksystem::Nimmt).size();
+    const auto gedruckt = [&] {
+        const auto auftraege = drucksystem->auftraege(Drucksystem::Nimmt);
+        return auftraege.size() == vorher + 1 && auftraege.back().merkmal("job-state") == "completed";
+    };
+    // On the link's thread, asking the print system on its own socket.
+    vermittler.leitung.vorDemAbbruch = [&] {
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!gedruckt() && std::chrono::steady_clock::now() < bis)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    warteschlange.waehrendDesDialogs = [&] { vermittler.leitung.dokumentBisZumAbbruch = true; };
+    Testfenster fenster(640, 480);
+    fenster.show();
+    const Ausgabeprotokoll protokoll;
+
+    platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
+
+    EXPECT_EQ(vermittler.abbrueche(), 1);
+    EXPECT_TRUE(meldungen.gezeigt.empty());
+    sagtWarum(protokoll.zeilen(), nullptr);
+    ASSERT_TRUE(gedruckt());
+    const auto auftraege = drucksystem->auftraege(Drucksystem::Nimmt);
+    ASSERT_FALSE(auftraege.back().dokument.isEmpty());
+    EXPECT_EQ(lesePdf(auftraege.back().dokument).seiten, 1);
+}
+
 // A print server that wants a password (Basic authentication) gets it from a
 // question in a window of the program, asked on the window's thread at most
 // once per print, the user's name filled in; never from a terminal. Cancel,

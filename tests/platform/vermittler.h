@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cups/ipp.h>
 #include <QString>
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -49,6 +51,12 @@ struct Leitung {
     // credentials of Basic authentication ("user:password" in base64) gets
     // "401" with a Basic realm; one with them passes on without them.
     std::atomic<const char*> anmeldung = nullptr;
+    // The document's request reaches the print system only in part, the rest
+    // held until a cancel of the job comes; that cancel passes on once
+    // `vorDemAbbruch` has returned (set before the print starts), as when
+    // the print system takes the document while the cancel is on its way.
+    std::atomic<bool> dokumentBisZumAbbruch = false;
+    std::function<void()> vorDemAbbruch;
 };
 
 class Vermittler {
@@ -105,6 +113,8 @@ public:
     int geschluckt() const { return geschlucktBisher; }
     // Requests it answered "401", and the Authorization fields of all requests.
     int abgewiesen() const { return abgewiesenBisher; }
+    // Cancels of a job it passed on.
+    int abbrueche() const { return abbruecheBisher; }
     std::vector<std::string> ausweise() const {
         const std::lock_guard sperre(ausweissperre);
         return gezeigt;
@@ -325,6 +335,26 @@ private:
         return !verlangt || ausweis == std::string("Basic ") + verlangt;
     }
 
+    // The document's request, taken whole from the program, passed on in
+    // part; the rest once the cancel has come.
+    bool haelteDokument(Verbindung& v, Leser& leser, const std::string& kopf) {
+        std::string rest;
+        if (!rumpf(leser, kopf, 65536, [&](std::string_view teil) {
+                rest.append(teil);
+                return true;
+            }))
+            return false;
+        const std::size_t anfang = std::min<std::size_t>(rest.size(), 2048);
+        if (v.dienst < 0 || !sendeAlles(v.dienst, kopf) || !sendeAlles(v.dienst, std::string_view(rest).substr(0, anfang)))
+            return false;
+        {
+            std::unique_lock sperre(uhr);
+            wecker.wait(sperre, [this] { return endet || abbruchKam; });
+            if (endet) return false;
+        }
+        return sendeAlles(v.dienst, std::string_view(rest).substr(anfang));
+    }
+
     void leiteAnfragen(Verbindung& v) {
         Leser leser(v.kunde);
         Takt takt;
@@ -348,6 +378,19 @@ private:
             {
                 const std::lock_guard sperre(v.sperre);
                 v.operationen.push_back(art);
+            }
+            if (leitung.dokumentBisZumAbbruch && art == IPP_OP_SEND_DOCUMENT) {
+                if (!haelteDokument(v, leser, text)) return;
+                continue;
+            }
+            if (leitung.dokumentBisZumAbbruch && art == IPP_OP_CANCEL_JOB) {
+                {
+                    const std::lock_guard sperre(uhr);
+                    abbruchKam = true;
+                }
+                wecker.notify_all();
+                if (leitung.vorDemAbbruch) leitung.vorDemAbbruch();
+                ++abbruecheBisher;
             }
             const auto weiter = [&](std::string_view teil) { return sende(v.dienst, teil, leitung.hin, takt); };
             if (v.dienst < 0 || !weiter(text) || !rumpf(leser, text, leitung.hin > 0 ? Segment : 65536, weiter)) return;
@@ -406,6 +449,8 @@ private:
     int halt[2] = {-1, -1};
     std::atomic<int> geschlucktBisher = 0;
     std::atomic<int> abgewiesenBisher = 0;
+    std::atomic<int> abbruecheBisher = 0;
+    bool abbruchKam = false;  // under `uhr`
     mutable std::mutex ausweissperre;
     std::vector<std::string> gezeigt;
     std::mutex uhr;
