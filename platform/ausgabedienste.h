@@ -1,7 +1,8 @@
 #pragma once
 // What the print, save and hand-over commands need of the desktop: the
-// clipboard, the printer and save dialogs and the launcher of documents. The
-// program uses the Qt ones; tests replace them, so no dialog ever blocks.
+// clipboard, the printer, password and save dialogs and the launcher of
+// documents. The program uses the Qt ones; tests replace them, so no dialog
+// ever blocks.
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -44,6 +45,21 @@ public:
     virtual std::optional<QString> ShowSave(const QString& Filter, const QString& FileName) = 0;
 };
 
+// What the user gives the print system to know who prints.
+struct Zugangsdaten {
+    QString benutzer;
+    QString kennwort;
+};
+
+class Kennwortdialog {
+public:
+    virtual ~Kennwortdialog() = default;
+    // The modal question for the print system's password over the window
+    // that prints, `benutzer` filled in as the user's name: what the user
+    // confirms, or nothing on cancel.
+    virtual std::optional<Zugangsdaten> frageKennwort(const QString& benutzer) = 0;
+};
+
 // What became of a document handed to the desktop.
 enum class Oeffnung {
     genommen,     // the application took it
@@ -79,6 +95,13 @@ private:
 class QtDruckdialog : public Druckdialog {
 public:
     bool ShowPrinter(QPrinter& drucker) override;
+};
+
+// User name and password, the password hidden, OK and Cancel, in the
+// program's language.
+class QtKennwortdialog : public Kennwortdialog {
+public:
+    std::optional<Zugangsdaten> frageKennwort(const QString& benutzer) override;
 };
 
 class QtSpeicherdialog : public Speicherdialog {

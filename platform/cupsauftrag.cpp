@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cupsbibliothek.h"
+#include "platform/druckanmeldung.h"
 #include "platform/ippverbindung.h"
 #include "platform/modaldialoge.h"
 #include "platform/protokoll.h"
@@ -204,29 +205,59 @@ QString sendeDokument(IppVerbindung& verbindung, const Anfragen& anfragen, int n
     return grund;
 }
 
-// The print system prints the job, or has: it took the whole document.
-bool gedruckt(int zustand) {
-    return zustand == IPP_JSTATE_PROCESSING || zustand == IPP_JSTATE_STOPPED || zustand == IPP_JSTATE_COMPLETED;
+// Whether the job's state says that the print system holds it with its whole
+// document: it prints it, has printed it, or will once its queue lets it (a
+// stopped queue, a job held or behind another). Only a job still receiving
+// its document lacks it.
+bool mitDokument(const Cups& cups, ipp_t* antwort) {
+    ipp_attribute_t* zustand = cups.ippFindAttribute(antwort, "job-state", IPP_TAG_ENUM);
+    if (!zustand) return false;
+    switch (cups.ippGetInteger(zustand, 0)) {
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED:
+    case IPP_JSTATE_COMPLETED: return true;
+    case IPP_JSTATE_PENDING:
+    case IPP_JSTATE_HELD: break;
+    default: return false;  // cancelled or aborted
+    }
+    ipp_attribute_t* gruende = cups.ippFindAttribute(antwort, "job-state-reasons", IPP_TAG_KEYWORD);
+    for (int i = 0; gruende && i < cups.ippGetCount(gruende); ++i)
+        if (qstrcmp(cups.ippGetString(gruende, i, nullptr), "job-incoming") == 0) return false;
+    return true;
 }
 
-// After a failed hand-over of the document: a job the print system prints or
-// has printed all the same is a print done; any other is cancelled, as it
-// would wait in the queue for ever without its whole document. On a
-// connection of its own: the old one may still wait for its answer.
-Ausgang raeumeAuf(const Anfragen& anfragen, int nummer, Ausgang ausgang) {
+// The job's state and its reasons, as the print system answers.
+IppNachricht frageZustand(IppVerbindung& verbindung, const Anfragen& anfragen, int nummer) {
     const Cups& cups = anfragen.auftrag.cups;
-    IppVerbindung verbindung(cups, anfragen.auftrag.frist);
+    IppNachricht anfrage = anfragen.neu(IPP_OP_GET_JOB_ATTRIBUTES, nummer);
+    static const char* const merkmale[] = {"job-state", "job-state-reasons"};
+    cups.ippAddStrings(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                       merkmale);
+    return verbindung.frage(std::move(anfrage), "/jobs/");
+}
+
+// After a failed hand-over of the document: a job the print system holds
+// with its whole document is a print done, whatever its queue does with it;
+// one known to lack its document is cancelled, as it would wait in the queue
+// for ever. On a connection of its own: the old one may still wait for its
+// answer.
+Ausgang raeumeAuf(const Anfragen& anfragen, Anmeldung& anmeldung, int nummer, Ausgang ausgang) {
+    const Cups& cups = anfragen.auftrag.cups;
+    IppVerbindung verbindung(cups, anfragen.auftrag.frist, &anmeldung);
     QString grund = verbindung.grund();
     if (verbindung.verbunden()) {
-        const IppNachricht zustand = verbindung.frage(
-            anfragen.nachfrage(IPP_OP_GET_JOB_ATTRIBUTES, "job-state", nummer), "/jobs/");
-        ipp_attribute_t* merkmal =
-            zustand ? cups.ippFindAttribute(zustand.get(), "job-state", IPP_TAG_ENUM) : nullptr;
-        if (merkmal && gedruckt(cups.ippGetInteger(merkmal, 0))) return {true, {}, ausgang.treiber};
+        const IppNachricht zustand = frageZustand(verbindung, anfragen, nummer);
+        if (zustand && mitDokument(cups, zustand.get())) return {true, {}, ausgang.treiber};
         // A print system that does not answer would not answer the cancel either.
         grund = QStringLiteral("Get-Job-Attributes: ") + verbindung.grund();
-        if (zustand && schritt(verbindung, "Cancel-Job", anfragen.neu(IPP_OP_CANCEL_JOB, nummer), "/jobs/", grund))
-            return ausgang;
+        if (zustand) {
+            if (schritt(verbindung, "Cancel-Job", anfragen.neu(IPP_OP_CANCEL_JOB, nummer), "/jobs/", grund))
+                return ausgang;
+            // The rest of the document may have come meanwhile: a cancel that
+            // finds the job printed or printing leaves a print done.
+            const IppNachricht danach = frageZustand(verbindung, anfragen, nummer);
+            if (danach && mitDokument(cups, danach.get())) return {true, {}, ausgang.treiber};
+        }
     }
     ausgang.grund += QStringLiteral("; the job is not cancelled: ") + grund;
     return ausgang;
@@ -234,7 +265,8 @@ Ausgang raeumeAuf(const Anfragen& anfragen, int nummer, Ausgang ausgang) {
 
 // The whole job, on a thread of its own.
 Ausgang drucke(const Auftrag& auftrag) {
-    IppVerbindung verbindung(auftrag.cups, auftrag.frist);
+    Druckanmeldung anmeldung(auftrag.cups);
+    IppVerbindung verbindung(auftrag.cups, auftrag.frist, &anmeldung);
     if (!verbindung.verbunden()) return {false, verbindung.grund(), {}};
     const Anfragen anfragen(auftrag);
     Ausgang ausgang;
@@ -245,7 +277,7 @@ Ausgang drucke(const Auftrag& auftrag) {
     if (nummer <= 0) return ausgang;
     ausgang.grund = sendeDokument(verbindung, anfragen, nummer);
     if (ausgang.grund.isEmpty()) return {true, {}, ausgang.treiber};
-    return raeumeAuf(anfragen, nummer, std::move(ausgang));
+    return raeumeAuf(anfragen, anmeldung, nummer, std::move(ausgang));
 }
 
 // Runs the job on a thread of its own; meanwhile the window's thread shows the

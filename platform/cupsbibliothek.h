@@ -13,6 +13,9 @@ namespace fluvan::platform {
     X(ippPort)                                                                                                       \
     X(cupsEncryption)                                                                                                \
     X(cupsUser)                                                                                                      \
+    X(cupsSetUser)                                                                                                   \
+    X(cupsSetPasswordCB2)                                                                                            \
+    X(cupsDoAuthentication)                                                                                          \
     X(cupsLastErrorString)                                                                                           \
     X(cupsAddOption)                                                                                                 \
     X(cupsFreeOptions)                                                                                               \
@@ -25,12 +28,14 @@ namespace fluvan::platform {
     X(httpGetReady)                                                                                                  \
     X(httpGetState)                                                                                                  \
     X(httpUpdate)                                                                                                    \
+    X(httpFlush)                                                                                                     \
     X(httpRead2)                                                                                                     \
     X(httpAssembleURIf)                                                                                              \
     X(cupsCreateJob)                                                                                                 \
     X(ippNewRequest)                                                                                                 \
     X(ippNew)                                                                                                        \
     X(ippAddString)                                                                                                  \
+    X(ippAddStrings)                                                                                                 \
     X(ippAddInteger)                                                                                                 \
     X(ippAddBoolean)                                                                                                 \
     X(ippLength)                                                                                                     \
@@ -40,6 +45,7 @@ namespace fluvan::platform {
     X(ippErrorString)                                                                                                \
     X(ippFindAttribute)                                                                                              \
     X(ippGetString)                                                                                                  \
+    X(ippGetCount)                                                                                                   \
     X(ippGetInteger)                                                                                                 \
     X(ippDelete)                                                                                                     \
     X(cupsSendRequest)                                                                                               \

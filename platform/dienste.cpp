@@ -21,10 +21,11 @@ Dienste& dienste() {
     static KeineErgebnisanzeige ergebnis;
     static QtZwischenablage zwischenablage;
     static QtDruckdialog druckdialog;
+    static QtKennwortdialog kennwortdialog;
     static QtSpeicherdialog speicherdialog;
     static QtStarter starter;
-    static Dienste dienste{&meldungen,      &region,      &ende,           &ergebnis,
-                           &zwischenablage, &druckdialog, &speicherdialog, &starter};
+    static Dienste dienste{&meldungen,   &region,         &ende,           &ergebnis, &zwischenablage,
+                           &druckdialog, &kennwortdialog, &speicherdialog, &starter};
     return dienste;
 }
 

@@ -14,6 +14,7 @@ struct Dienste {
     // Print, save and hand-over of a window picture.
     Zwischenablage* zwischenablage = nullptr;
     Druckdialog* druckdialog = nullptr;
+    Kennwortdialog* kennwortdialog = nullptr;
     Speicherdialog* speicherdialog = nullptr;
     Starter* starter = nullptr;
 };

@@ -29,9 +29,17 @@ ssize_t lies(void* kontext, ipp_uchar_t* puffer, size_t anzahl) {
     return n;
 }
 
+// Where no one gives a password: libcups' own callback would ask on the
+// terminal the program was started from, and a program in the terminal's
+// background would be stopped by it.
+const char* keinPasswort(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
 }  // namespace
 
-IppVerbindung::IppVerbindung(const Cups& cups, std::chrono::milliseconds frist) : cups(cups), frist(frist) {
+IppVerbindung::IppVerbindung(const Cups& cups, std::chrono::milliseconds frist, Anmeldung* anmeldung)
+    : cups(cups), frist(frist), anmeldung(anmeldung) {
+    // For every request of this thread, libcups' own as well.
+    cups.cupsSetPasswordCB2(&IppVerbindung::passwort, this);
     http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
                              static_cast<int>(frist.count()), nullptr);
     if (!http) {
@@ -48,19 +56,15 @@ IppVerbindung::IppVerbindung(const Cups& cups, std::chrono::milliseconds frist) 
 
 IppVerbindung::~IppVerbindung() {
     if (http) cups.httpClose(http);
+    cups.cupsSetPasswordCB2(&keinPasswort, nullptr);
 }
 
-IppNachricht IppVerbindung::frage(IppNachricht anfrage, const char* ressource, const QByteArray& dokument) {
-    IppNachricht antwort(nullptr, IppLoescher{&cups});
-    warum.clear();
-    if (!http) return antwort;
-    abgelaufen = false;
+http_status_t IppVerbindung::sende(ipp_t* anfrage, const char* ressource, const QByteArray& dokument) {
     zuletzt = stand();
     bewegt();
-    const int nummer = cups.ippGetRequestId(anfrage.get());
     // With its length the print system knows where the document ends.
-    http_status_t status = cups.cupsSendRequest(http, anfrage.get(), ressource,
-                                                cups.ippLength(anfrage.get()) + static_cast<size_t>(dokument.size()));
+    http_status_t status =
+        cups.cupsSendRequest(http, anfrage, ressource, cups.ippLength(anfrage) + static_cast<size_t>(dokument.size()));
     for (qsizetype ab = 0; status == HTTP_STATUS_CONTINUE && ab < dokument.size(); ab += Stueck) {
         status = cups.cupsWriteRequestData(http, dokument.constData() + ab,
                                            static_cast<size_t>(std::min(Stueck, dokument.size() - ab)));
@@ -71,6 +75,25 @@ IppNachricht IppVerbindung::frage(IppNachricht anfrage, const char* ressource, c
         do {
             status = cups.httpUpdate(http);
         } while (status == HTTP_STATUS_CONTINUE && cups.httpGetState(http) != HTTP_STATE_WAITING);
+    }
+    return status;
+}
+
+IppNachricht IppVerbindung::frage(IppNachricht anfrage, const char* ressource, const QByteArray& dokument) {
+    IppNachricht antwort(nullptr, IppLoescher{&cups});
+    warum.clear();
+    if (!http) return antwort;
+    abgelaufen = false;
+    cups.cupsSetPasswordCB2(&IppVerbindung::passwort, this);
+    const int nummer = cups.ippGetRequestId(anfrage.get());
+    // "Who prints?" (401) is answered as libcups' own calls answer it: by the
+    // socket's peer, the print system's local certificate, or a password;
+    // then the request goes again. As often as libcups tries.
+    http_status_t status = sende(anfrage.get(), ressource, dokument);
+    for (int versuch = 1; status == HTTP_STATUS_UNAUTHORIZED && versuch <= 3; ++versuch) {
+        cups.httpFlush(http);
+        if (abgelaufen || cups.cupsDoAuthentication(http, "POST", ressource) != 0) break;
+        status = sende(anfrage.get(), ressource, dokument);
     }
     if (status != HTTP_STATUS_OK) {
         warum = scheitert(status);
@@ -104,6 +127,9 @@ QString IppVerbindung::scheitert(http_status_t status) {
     if (abgelaufen)
         return QStringLiteral("nothing went to or came from the print system for %1 s")
             .arg(static_cast<double>(frist.count()) / 1000);
+    // A password not given (libcups says 1000), or one not taken.
+    if (status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED)
+        return QStringLiteral("the print system wanted a password and did not get one");
     if (status != HTTP_STATUS_ERROR) return QStringLiteral("the print system answered HTTP status %1").arg(status);
     // libcups notes an end of the connection as a broken pipe.
     const int fehler = cups.httpError(http);
@@ -127,6 +153,15 @@ int IppVerbindung::wartetWeiter(http_t*, void* daten) {
     }
     verbindung.abgelaufen = Uhr::now() - verbindung.letzteBewegung >= verbindung.frist;
     return verbindung.abgelaufen ? 0 : 1;
+}
+
+const char* IppVerbindung::passwort(const char*, http_t* http, const char*, const char*, void* daten) {
+    auto& verbindung = *static_cast<IppVerbindung*>(daten);
+    const char* antwort = verbindung.anmeldung ? verbindung.anmeldung->passwort(http) : nullptr;
+    // The user may have taken a while to answer: the wait starts afresh.
+    verbindung.zuletzt = verbindung.stand();
+    verbindung.bewegt();
+    return antwort;
 }
 
 QString meldung(const Cups& cups, ipp_t* antwort) {

@@ -20,10 +20,21 @@ struct IppLoescher {
 };
 using IppNachricht = std::unique_ptr<ipp_t, IppLoescher>;
 
+// Who gives the print system a password when it wants one.
+class Anmeldung {
+public:
+    virtual ~Anmeldung() = default;
+    // The password for a request on `http`, on the print's thread; nothing
+    // when there is none to give. Valid until the next call.
+    virtual const char* passwort(http_t* http) = 0;
+};
+
 class IppVerbindung {
 public:
-    // Connects to the user's print system, giving up after the deadline.
-    IppVerbindung(const Cups& cups, std::chrono::milliseconds frist);
+    // Connects to the user's print system, giving up after the deadline. A
+    // password the print system wants comes from `anmeldung`, never from a
+    // terminal; without one the print system gets none.
+    IppVerbindung(const Cups& cups, std::chrono::milliseconds frist, Anmeldung* anmeldung = nullptr);
     ~IppVerbindung();
     IppVerbindung(const IppVerbindung&) = delete;
     IppVerbindung& operator=(const IppVerbindung&) = delete;
@@ -35,7 +46,8 @@ public:
     // Sends the request to the resource (a printer's path), followed by
     // `dokument`, and reads the print system's answer to it whole. The
     // answer, whatever its status; nothing when none came whole, `grund()`
-    // then saying why.
+    // then saying why. A print system that asks who sends the request is
+    // told as libcups' own calls tell it, and the request goes again.
     IppNachricht frage(IppNachricht anfrage, const char* ressource, const QByteArray& dokument = {});
 
     // Why the connection or its last request failed.
@@ -53,10 +65,14 @@ private:
     Stand stand() const;
     void bewegt() { letzteBewegung = std::chrono::steady_clock::now(); }
     QString scheitert(http_status_t status);
+    http_status_t sende(ipp_t* anfrage, const char* ressource, const QByteArray& dokument);
     static int wartetWeiter(http_t* http, void* daten);
+    static const char* passwort(const char* frage, http_t* http, const char* methode, const char* ressource,
+                                void* daten);
 
     const Cups& cups;
     const std::chrono::milliseconds frist;
+    Anmeldung* const anmeldung;
     http_t* http = nullptr;
     std::chrono::steady_clock::time_point letzteBewegung;
     Stand zuletzt;

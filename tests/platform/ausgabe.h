@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -120,6 +121,22 @@ public:
     std::vector<Druckervorschlag> vorgefunden;
 };
 
+// Answers the print system's question for a password as set, and notes the
+// user names it was asked with and whether on the window's thread.
+class FesterKennwortdialog : public platform::Kennwortdialog {
+public:
+    std::optional<platform::Zugangsdaten> frageKennwort(const QString& benutzer) override {
+        gefragt.push_back(benutzer);
+        aufDemFensterfaden = aufDemFensterfaden && QThread::currentThread() == QCoreApplication::instance()->thread();
+        if (waehrendDerFrage) waehrendDerFrage();
+        return antwort;
+    }
+    std::optional<platform::Zugangsdaten> antwort;
+    std::function<void()> waehrendDerFrage;
+    std::vector<QString> gefragt;
+    bool aufDemFensterfaden = true;
+};
+
 struct Speicherfrage {
     QString Filter, FileName;
 };
@@ -177,6 +194,7 @@ protected:
         dienste.meldungen = &meldungen;
         dienste.zwischenablage = &zwischenablage;
         dienste.druckdialog = &druckdialog;
+        dienste.kennwortdialog = &kennwortdialog;
         dienste.speicherdialog = &speicherdialog;
         dienste.starter = &starter;
         ASSERT_TRUE(ordner.isValid());
@@ -193,6 +211,7 @@ protected:
     QTemporaryDir ordner;
     FakeZwischenablage zwischenablage;
     PdfDruckdialog druckdialog;
+    FesterKennwortdialog kennwortdialog;
     FesterSpeicherdialog speicherdialog;
     AufzeichnenderStarter starter;
     AufzeichnendeMeldungen meldungen;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/variable.h"
 #include "tests/platform/ausgabe.h"
 #include "tests/platform/ausgabeprotokoll.h"
 
@@ -95,6 +99,55 @@ TEST(QtDruckdialog, AbbruchMeldetFalsch) {
         if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->reject();
     });
     EXPECT_FALSE(QtDruckdialog().ShowPrinter(drucker));
+}
+
+// The question for the print system's password: the user's name filled in,
+// the password hidden, OK and Cancel in the program's language; OK gives both
+// as typed, Cancel nothing.
+TEST(QtKennwortdialog, NameVorgegebenKennwortVerdeckt) {
+    struct Fall {
+        const char* sprache;
+        bool bestaetigen;
+        const char* frage;
+        const char* abbrechen;
+    };
+    for (const Fall& fall : {Fall{"D", true, "Das Drucksystem verlangt ein Kennwort.", "Abbrechen"},
+                             Fall{"GB", false, "The print system asks for a password.", "Cancel"},
+                             Fall{"F", true, "Le système d'impression demande un mot de passe.", "Annuler"},
+                             Fall{"E", false, "El sistema de impresión pide una contraseña.", "Cancelar"}}) {
+        SCOPED_TRACE(fall.sprache);
+        base::Variable::instanz().Sprache = fall.sprache;
+        QString name, frage, abbrechen;
+        bool verdeckt = false;
+        Wache wache;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* benutzer = dialog->findChild<QLineEdit*>(QStringLiteral("benutzer"));
+            auto* kennwort = dialog->findChild<QLineEdit*>(QStringLiteral("kennwort"));
+            auto* knoepfe = dialog->findChild<QDialogButtonBox*>();
+            if (!benutzer || !kennwort || !knoepfe) return;
+            name = benutzer->text();
+            verdeckt = kennwort->echoMode() == QLineEdit::Password;
+            for (const QLabel* text : dialog->findChildren<QLabel*>())
+                if (text->buddy() == nullptr && text->text().contains(QLatin1Char('.'))) frage = text->text();
+            abbrechen = knoepfe->button(QDialogButtonBox::Cancel)->text();
+            benutzer->setText(QStringLiteral("anna"));
+            kennwort->setText(QStringLiteral("geheim 1"));
+            fall.bestaetigen ? dialog->accept() : dialog->reject();
+        });
+        const std::optional<Zugangsdaten> antwort = QtKennwortdialog().frageKennwort(QStringLiteral("root"));
+        EXPECT_EQ(name.toStdString(), "root");
+        EXPECT_TRUE(verdeckt);
+        EXPECT_EQ(frage.toStdString(), fall.frage);
+        EXPECT_EQ(abbrechen.toStdString(), fall.abbrechen);
+        ASSERT_EQ(antwort.has_value(), fall.bestaetigen);
+        if (antwort) {
+            EXPECT_EQ(antwort->benutzer.toStdString(), "anna");
+            EXPECT_EQ(antwort->kennwort.toStdString(), "geheim 1");
+        }
+    }
+    base::Variable::instanz() = base::Variable{};
 }
 
 // Each stand-in for xdg-open notes the document it was given in the file

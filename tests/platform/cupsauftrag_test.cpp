@@ -3,6 +3,11 @@
 #include "platform/cupsauftrag.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdlib>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -14,6 +19,7 @@
 #include <QTimer>
 
 #include "platform/fensterdruck.h"
+#include "platform/modaldialoge.h"
 #include "platform/qt_meldungen.h"
 #include "tests/platform/antworter.h"
 #include "tests/platform/ausgabeprotokoll.h"
@@ -49,7 +55,11 @@ protected:
 
     // The queue's job that the print made, when it made exactly one.
     static std::optional<Auftrag> neuerAuftrag(const char* warteschlange, std::size_t vorher) {
-        const auto auftraege = drucksystem->auftraege(warteschlange);
+        return neuerAuftrag(*drucksystem, warteschlange, vorher);
+    }
+    static std::optional<Auftrag> neuerAuftrag(const Drucksystem& system, const char* warteschlange,
+                                               std::size_t vorher) {
+        const auto auftraege = system.auftraege(warteschlange);
         if (auftraege.size() != vorher + 1) return std::nullopt;
         return auftraege.back();
     }
@@ -234,6 +244,47 @@ TEST_F(Druckauftrag, OhneAuftragKeinErfolg) {
     }
 }
 
+// A queue that wants to know who prints learns it as from the print
+// system's own commands, without a question: on the print system's socket
+// from the socket itself, on 127.0.0.1 from the print system's local
+// certificate, which names a user of its system group.
+TEST_F(Druckauftrag, WerDrucktErfaehrtDasDrucksystemOhneFrage) {
+    struct Fall {
+        const char* name;
+        const char* warteschlange;
+        bool ueberTcp;
+    };
+    const Drucksystem system(true);
+    ASSERT_TRUE(system.laeuft()) << system.warumNicht();
+    for (const Fall& fall : {Fall{"Jeder Benutzer, am Socket", Drucksystem::Fragt, false},
+                             Fall{"Die Systemgruppe, am Socket", Drucksystem::Verwaltet, false},
+                             Fall{"Die Systemgruppe, auf 127.0.0.1", Drucksystem::Verwaltet, true}}) {
+        SCOPED_TRACE(fall.name);
+        const std::size_t vorher = system.auftraege(fall.warteschlange).size();
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setDocName(QStringLiteral("Fluvan II"));
+        drucker.setPrinterName(QString::fromLatin1(fall.warteschlange));
+        // Only the print goes across 127.0.0.1: Qt's own look-ups of the
+        // printer stay on the socket.
+        std::optional<Umgebung> ueberTcp;
+        if (fall.ueberTcp) {
+            ueberTcp.emplace();
+            ueberTcp->setze("CUPS_SERVER", QStringLiteral("127.0.0.1:%1").arg(system.port()));
+        }
+        const Ausgabeprotokoll protokoll;
+
+        const bool gedruckt = platform::Ausdruck(drucker, testbild({640, 480}), output::DruckBild1);
+        ueberTcp.reset();
+
+        EXPECT_TRUE(gedruckt);
+        sagtWarum(protokoll.zeilen(), nullptr);
+        const auto auftrag = neuerAuftrag(system, fall.warteschlange, vorher);
+        ASSERT_TRUE(auftrag);
+        ASSERT_FALSE(auftrag->dokument.isEmpty());
+        EXPECT_EQ(lesePdf(auftrag->dokument).seiten, 1);
+    }
+}
+
 // A print through a stand-in in front of the print system, which may take a
 // request and never answer it, with a short deadline.
 class StummesDrucksystem : public Ausgabetest {
@@ -317,6 +368,7 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
         const char* auftrag;  // the state of the print's job; nullptr: none made
         const char* grund;    // why it failed; nullptr: printed whole
         int fristen;          // deadlines waited out at least
+        const char* drucker = Drucksystem::Nimmt;
     };
     const int pauseKurz = static_cast<int>(Frist.count() * 2 / 3);
     qint64 groesse = 0;  // of the document that the first print sends
@@ -346,8 +398,13 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
          "Get-Printer-Attributes: nothing went to or came from the print system for 1.5 s", 1},
         {"der Auftrag wird nie beantwortet", [](Leitung& l) { l.schluckt = IPP_OP_CREATE_JOB; }, nullptr,
          "Create-Job: nothing went to or came from the print system for 1.5 s", 1},
+        // The print system says the job still receives its document.
         {"das Dokument wird nie beantwortet", [](Leitung& l) { l.schluckt = IPP_OP_SEND_DOCUMENT; }, "canceled",
          "Send-Document: nothing went to or came from the print system for 1.5 s", 1},
+        // The job waits in its queue with the whole document: printed once
+        // the queue goes on.
+        {"die Warteschlange haelt, die Antwort auf das Dokument bleibt aus",
+         [](Leitung& l) { l.haeltBei = IPP_OP_SEND_DOCUMENT; }, "pending", nullptr, 1, Drucksystem::Haelt},
         // It has printed, but the print system does not say so.
         {"ab dem Dokument antwortet nichts mehr",
          [](Leitung& l) {
@@ -365,7 +422,8 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
         Vermittler vermittler(drucksystem->port());
         ASSERT_TRUE(vermittler.laeuft());
         const Drucksystemadresse adresse(vermittler.adresse());
-        const std::size_t vorher = drucksystem->auftraege(Drucksystem::Nimmt).size();
+        warteschlange.warteschlange = fall.drucker;
+        const std::size_t vorher = drucksystem->auftraege(fall.drucker).size();
         Testfenster fenster(640, 480);
         verrausche(fenster);
         fenster.show();
@@ -397,7 +455,7 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
         const milliseconds verstrichen(dauer.elapsed());
         uhr.stop();
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        const auto auftraege = drucksystem->auftraege(Drucksystem::Nimmt);
+        const auto auftraege = drucksystem->auftraege(fall.drucker);
         if (fall.auftrag) {
             ASSERT_EQ(auftraege.size(), vorher + 1);
             EXPECT_EQ(auftraege.back().merkmal("job-state"), fall.auftrag);
@@ -430,6 +488,217 @@ TEST_F(StummesDrucksystem, DruckOderMeldungJeNachLeitung) {
             EXPECT_LT(luecke, Frist.count() / 2);
         }
     }
+}
+
+// The print gives up on the answer to its document while the print system
+// still receives it: the print system says the job lacks its document, and
+// has printed it by the time the cancel comes. The cancel that finds the job
+// printed leaves a print done, without the box.
+TEST_F(StummesDrucksystem, EinAbbruchDerDenAuftragGedrucktFindet) {
+    Vermittler vermittler(drucksystem->port());
+    ASSERT_TRUE(vermittler.laeuft());
+    const Drucksystemadresse adresse(vermittler.adresse());
+    const std::size_t vorher = drucksystem->auftraege(Drucksystem::Nimmt).size();
+    const auto gedruckt = [&] {
+        const auto auftraege = drucksystem->auftraege(Drucksystem::Nimmt);
+        return auftraege.size() == vorher + 1 && auftraege.back().merkmal("job-state") == "completed";
+    };
+    // On the link's thread, asking the print system on its own socket.
+    vermittler.leitung.vorDemAbbruch = [&] {
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!gedruckt() && std::chrono::steady_clock::now() < bis)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    warteschlange.waehrendDesDialogs = [&] { vermittler.leitung.dokumentBisZumAbbruch = true; };
+    Testfenster fenster(640, 480);
+    fenster.show();
+    const Ausgabeprotokoll protokoll;
+
+    platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
+
+    EXPECT_EQ(vermittler.abbrueche(), 1);
+    EXPECT_TRUE(meldungen.gezeigt.empty());
+    sagtWarum(protokoll.zeilen(), nullptr);
+    ASSERT_TRUE(gedruckt());
+    const auto auftraege = drucksystem->auftraege(Drucksystem::Nimmt);
+    ASSERT_FALSE(auftraege.back().dokument.isEmpty());
+    EXPECT_EQ(lesePdf(auftraege.back().dokument).seiten, 1);
+}
+
+// A print server that wants a password (Basic authentication) gets it from a
+// question in a window of the program, asked on the window's thread at most
+// once per print, the user's name filled in; never from a terminal. Cancel,
+// or a password the print system refuses, gives the box and says that the
+// print system wanted a password; the password itself is written nowhere.
+TEST_F(StummesDrucksystem, KennwortNurAusDemFensterDesProgramms) {
+    const QString benutzer = QString::fromUtf8(cupsUser());
+    const QByteArray ausweis = (benutzer.toUtf8() + ":Ge-heim 7").toBase64();
+    struct Fall {
+        const char* name;
+        std::optional<platform::Zugangsdaten> antwort;
+        int schluckt;         // the operation whose request is never answered
+        const char* auftrag;  // the state of the print's job; nullptr: none made
+        const char* grund;    // why it failed; nullptr: printed whole
+    };
+    const Fall faelle[] = {
+        {"Abbrechen", std::nullopt, 0, nullptr,
+         "Get-Printer-Attributes: the print system wanted a password and did not get one"},
+        {"Das richtige Kennwort", platform::Zugangsdaten{benutzer, QStringLiteral("Ge-heim 7")}, 0, "completed",
+         nullptr},
+        {"Ein falsches Kennwort", platform::Zugangsdaten{benutzer, QStringLiteral("Falsch 8")}, 0, nullptr,
+         "Get-Printer-Attributes: the print system wanted a password and did not get one"},
+        // The job is cancelled on a connection of its own, with the same
+        // password and no second question.
+        {"Richtig, aber das Dokument bleibt unbeantwortet", platform::Zugangsdaten{benutzer, QStringLiteral("Ge-heim 7")},
+         IPP_OP_SEND_DOCUMENT, "canceled", "Send-Document: nothing went to or came from the print system for 1.5 s"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        meldungen.gezeigt.clear();
+        kennwortdialog.gefragt.clear();
+        kennwortdialog.antwort = fall.antwort;
+        Vermittler vermittler(drucksystem->port());
+        ASSERT_TRUE(vermittler.laeuft());
+        const Drucksystemadresse adresse(vermittler.adresse());
+        const std::size_t vorher = drucksystem->auftraege(Drucksystem::Nimmt).size();
+        // Qt's own look-ups of the printer, before the dialog closes, know no
+        // password.
+        warteschlange.waehrendDesDialogs = [&] {
+            vermittler.leitung.anmeldung = ausweis.constData();
+            vermittler.leitung.schluckt = fall.schluckt;
+        };
+        Testfenster fenster(640, 480);
+        fenster.show();
+        const Ausgabeprotokoll protokoll;
+
+        platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
+
+        EXPECT_EQ(kennwortdialog.gefragt, std::vector<QString>{benutzer});
+        EXPECT_TRUE(kennwortdialog.aufDemFensterfaden);
+        EXPECT_GE(vermittler.abgewiesen(), 1);
+        sagtWarum(protokoll.zeilen(), fall.grund);
+        for (const QString& zeile : protokoll.zeilen()) {
+            EXPECT_FALSE(zeile.contains(QStringLiteral("Ge-heim")) || zeile.contains(QStringLiteral("Falsch")) ||
+                         zeile.contains(QString::fromLatin1(ausweis)))
+                << zeile.toStdString();
+        }
+        EXPECT_EQ(meldungen.gezeigt, fall.grund ? fehlschlag() : std::vector<Meldung>{});
+        const auto auftraege = drucksystem->auftraege(Drucksystem::Nimmt);
+        if (fall.auftrag) {
+            ASSERT_EQ(auftraege.size(), vorher + 1);
+            EXPECT_EQ(auftraege.back().merkmal("job-state"), fall.auftrag);
+        } else {
+            EXPECT_EQ(auftraege.size(), vorher);
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+// The state letter of a process as /proc shows it: 'T' when stopped; 0 once
+// it is gone.
+char prozesszustand(qint64 nummer) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(nummer));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray text = stat.readAll();
+    const qsizetype ende = text.lastIndexOf(')');
+    return ende >= 0 && ende + 2 < text.size() ? text[ende + 2] : 0;
+}
+
+// Runs the current test again as a job in the background of a terminal of
+// its own (a pseudo-terminal, the controlling terminal of a shell with job
+// control), as a program started with "&": whatever it reads from or sets on
+// the terminal stops it, and whatever it writes there is read back here.
+void laufeImHintergrundEinesTerminals() {
+    const int meister = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(meister, 0);
+    ASSERT_TRUE(::grantpt(meister) == 0 && ::unlockpt(meister) == 0);
+    const QByteArray name = ::ptsname(meister);
+    ::fcntl(meister, F_SETFL, ::fcntl(meister, F_GETFL) | O_NONBLOCK);
+    QByteArray terminal;
+    const auto lies = [&] {
+        char block[4096];
+        ssize_t n = 0;
+        while ((n = ::read(meister, block, sizeof block)) > 0) terminal.append(block, n);
+    };
+    QProcessEnvironment umgebung = anzeige::umgebung("offscreen");
+    umgebung.insert(QStringLiteral("FLUVAN_IM_HINTERGRUND"), QStringLiteral("1"));
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.setChildProcessModifier([&name] {
+        ::setsid();
+        const int fd = ::open(name.constData(), O_RDWR);
+        if (fd >= 0) ::ioctl(fd, TIOCSCTTY, 0);
+    });
+    // The job's number first, then its output.
+    kind.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-mc"),
+                                                      QStringLiteral("\"$@\" & echo \"job $!\"; wait $!"),
+                                                      QStringLiteral("sh")} +
+                                              anzeige::testaufruf());
+    qint64 job = 0;
+    bool angehalten = false;
+    const bool geendet = QTest::qWaitFor(
+        [&] {
+            lies();
+            if (!job && kind.canReadLine()) job = kind.readLine().mid(4).trimmed().toLongLong();
+            angehalten = job && prozesszustand(job) == 'T';
+            return angehalten || kind.state() == QProcess::NotRunning;
+        },
+        60000);
+    if (job && (angehalten || !geendet)) ::kill(static_cast<pid_t>(job), SIGKILL);
+    kind.waitForFinished(10000);
+    lies();
+    ::close(meister);
+    EXPECT_FALSE(angehalten) << "the program was stopped by the terminal";
+    EXPECT_FALSE(terminal.contains("Password")) << terminal.constData();
+    EXPECT_TRUE(terminal.isEmpty()) << terminal.constData();
+    ASSERT_TRUE(geendet) << "the program does not end";
+    const QString ausgabe = QString::fromLocal8Bit(kind.readAll());
+    if (kind.exitCode() == 0 && ausgabe.contains(QStringLiteral("[  SKIPPED ] 1 test")))
+        GTEST_SKIP() << ausgabe.toStdString();
+    EXPECT_TRUE(kind.exitCode() == 0 && ausgabe.contains(QStringLiteral("[  PASSED  ] 1 test.")))
+        << ausgabe.toStdString();
+}
+
+// Started from a terminal, in its background, the print that wants a
+// password neither writes to the terminal nor reads from it, and is not
+// stopped by it: the program's own question comes, over the printing window,
+// while the window's thread runs on; its Cancel gives the box.
+TEST_F(StummesDrucksystem, KeinKennwortAmTerminal) {
+    if (!qEnvironmentVariableIsSet("FLUVAN_IM_HINTERGRUND")) {
+        laufeImHintergrundEinesTerminals();
+        return;
+    }
+    platform::QtKennwortdialog frage;
+    platform::dienste().kennwortdialog = &frage;
+    Vermittler vermittler(drucksystem->port());
+    ASSERT_TRUE(vermittler.laeuft());
+    const Drucksystemadresse adresse(vermittler.adresse());
+    warteschlange.waehrendDesDialogs = [&] { vermittler.leitung.anmeldung = "eW91OnBhc3M="; };
+    Testfenster fenster(640, 480);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const platform::FragendesFenster fragt(&fenster);
+    int ticks = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] { ++ticks; });
+    uhr.start(10);
+    // Answered once the window's thread has ticked on under the question.
+    int beiDerFrage = -1;
+    const Antworter antworter([&] {
+        if (beiDerFrage < 0) beiDerFrage = ticks;
+        return ticks >= beiDerFrage + 5;
+    });
+    const Ausgabeprotokoll protokoll;
+
+    platform::Drucken(fenster, *fenster.Picture1, output::DruckBild1);
+
+    ASSERT_EQ(antworter.gesehen.size(), 1u);
+    EXPECT_EQ(antworter.gesehen[0].was.toStdString(), "QDialog");
+    EXPECT_EQ(antworter.gesehen[0].eltern, &fenster);
+    EXPECT_GE(ticks, beiDerFrage + 5);
+    EXPECT_EQ(meldungen.gezeigt, fehlschlag());
+    sagtWarum(protokoll.zeilen(), "the print system wanted a password and did not get one");
 }
 
 // A copy of the print system's library in a folder of its own, in which one

@@ -6,6 +6,7 @@
 // document it takes in its spool, for the test to read back.
 #include <arpa/inet.h>
 #include <cups/cups.h>
+#include <grp.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ausgabedienste.h"
@@ -95,13 +97,20 @@ struct Auftrag {
 
 class Drucksystem {
 public:
-    // Two queues of the test printer: one takes jobs, one refuses them.
+    // Queues of the test printer: one takes jobs, one refuses them, one is
+    // stopped and holds its jobs; with `wissenWer` two more want to know who
+    // prints, any user of the machine or one of its system group (who may be
+    // known by the print system's local certificate). Those want it for the
+    // list of printers as well, the look-ups of Qt's printer included.
     static constexpr const char* Nimmt = "Nimmt";
     static constexpr const char* Weist = "Weist";
+    static constexpr const char* Fragt = "Fragt";
+    static constexpr const char* Verwaltet = "Verwaltet";
+    static constexpr const char* Haelt = "Haelt";
 
     // Starts cupsd and sets up its queues; `laeuft` says whether that worked
     // (cupsd or lpadmin may be missing, or the machine may not let it run).
-    Drucksystem() {
+    explicit Drucksystem(bool wissenWer = false) {
         if (!ordner.isValid()) return;
         tcpPort = freierPort();
         if (tcpPort <= 0) {
@@ -110,8 +119,8 @@ public:
         }
         const QString cupsd = programm(QStringLiteral("cupsd"));
         if (cupsd.isEmpty() || programm(QStringLiteral("lpadmin")).isEmpty() ||
-            programm(QStringLiteral("cupsreject")).isEmpty()) {
-            grund = "cupsd, lpadmin or cupsreject is not installed";
+            programm(QStringLiteral("cupsreject")).isEmpty() || programm(QStringLiteral("cupsdisable")).isEmpty()) {
+            grund = "cupsd, lpadmin, cupsreject or cupsdisable is not installed";
             return;
         }
         for (const char* teil : {"root", "spool", "tmp", "cache", "state", "log"})
@@ -139,15 +148,22 @@ public:
             return;
         }
         umgebung.setze("CUPS_SERVER", socket());
+        // Where libcups finds the print system's local certificate.
+        umgebung.setze("CUPS_STATEDIR", pfad(QStringLiteral("state")));
         vergissServer();
         bool eingerichtet = true;
-        for (const char* warteschlange : {Nimmt, Weist})
+        std::vector<std::pair<const char*, const char*>> warteschlangen{{Nimmt, "offen"}, {Weist, "offen"},
+                                                                         {Haelt, "offen"}};
+        if (wissenWer) warteschlangen.insert(warteschlangen.end(), {{Fragt, "wer"}, {Verwaltet, "verwaltung"}});
+        for (const auto& [warteschlange, regel] : warteschlangen)
             eingerichtet = eingerichtet &&
                            verwalte(QStringLiteral("lpadmin"),
                                     {QStringLiteral("-p"), QString::fromLatin1(warteschlange), QStringLiteral("-E"),
                                      QStringLiteral("-v"), QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
-                                     pfad(QStringLiteral("testdrucker.ppd"))});
-        if (!eingerichtet || !verwalte(QStringLiteral("cupsreject"), {QString::fromLatin1(Weist)})) {
+                                     pfad(QStringLiteral("testdrucker.ppd")), QStringLiteral("-o"),
+                                     QStringLiteral("printer-op-policy=") + QString::fromLatin1(regel)});
+        if (!eingerichtet || !verwalte(QStringLiteral("cupsreject"), {QString::fromLatin1(Weist)}) ||
+            !verwalte(QStringLiteral("cupsdisable"), {QString::fromLatin1(Haelt)})) {
             grund = "the queues cannot be set up: " + protokoll().right(2000).toStdString();
             beende();
             return;
@@ -240,7 +256,8 @@ private:
 
     // Only the private socket and port; no printer list of its own and none
     // of the network's; every file it writes in the folder; every job's
-    // documents kept; anyone may print and set up queues.
+    // documents kept; anyone may print and set up queues, but on a queue of
+    // the policies "wer" and "verwaltung" only a user it knows.
     QByteArray cupsdConf() const {
         return "Listen " + QFile::encodeName(socket()) + "\nListen 127.0.0.1:" + QByteArray::number(tcpPort) +
                "\n"
@@ -251,6 +268,10 @@ private:
                "PreserveJobHistory Yes\n"
                "DefaultPolicy offen\n"
                "<Policy offen>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n"
+               "<Policy wer>\n<Limit All>\nAuthType Default\nRequire valid-user\nOrder deny,allow\n</Limit>\n"
+               "</Policy>\n"
+               "<Policy verwaltung>\n<Limit All>\nAuthType Default\nRequire user @SYSTEM\nOrder deny,allow\n"
+               "</Limit>\n</Policy>\n"
                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
     }
     QByteArray cupsFilesConf() const {
@@ -259,7 +280,14 @@ private:
         return "ServerRoot " + wurzel + "/root\nRequestRoot " + wurzel + "/spool\nTempDir " + wurzel +
                "/tmp\nCacheDir " + wurzel + "/cache\nStateDir " + wurzel + "/state\nErrorLog " + wurzel +
                "/log/error_log\nAccessLog " + wurzel + "/log/access_log\nPageLog " + wurzel +
-               "/log/page_log\nPrintcap " + wurzel + "/printcap\nFileDevice Yes\n";
+               "/log/page_log\nPrintcap " + wurzel + "/printcap\nFileDevice Yes\nSystemGroup " + systemgruppe() + "\n";
+    }
+
+    // The test's own group: its user is one of the print system's
+    // administrators.
+    static QByteArray systemgruppe() {
+        const group* gruppe = ::getgrgid(::getegid());
+        return gruppe ? QByteArray(gruppe->gr_name) : QByteArray("root");
     }
 
     bool erreichbar() const { return erreichbar(socket(), ippPort()); }

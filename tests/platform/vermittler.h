@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cups/ipp.h>
 #include <QString>
 #include <algorithm>
 #include <atomic>
@@ -46,6 +47,16 @@ struct Leitung {
     std::atomic<bool> danachAlles = false;
     // From now on no answer passes, on any connection.
     std::atomic<bool> haeltAlles = false;
+    // As a print server that wants a password: a request without these
+    // credentials of Basic authentication ("user:password" in base64) gets
+    // "401" with a Basic realm; one with them passes on without them.
+    std::atomic<const char*> anmeldung = nullptr;
+    // The document's request reaches the print system only in part, the rest
+    // held until a cancel of the job comes; that cancel passes on once
+    // `vorDemAbbruch` has returned (set before the print starts), as when
+    // the print system takes the document while the cancel is on its way.
+    std::atomic<bool> dokumentBisZumAbbruch = false;
+    std::function<void()> vorDemAbbruch;
 };
 
 class Vermittler {
@@ -100,6 +111,14 @@ public:
     QString adresse() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
     // Requests it took and left unanswered.
     int geschluckt() const { return geschlucktBisher; }
+    // Requests it answered "401", and the Authorization fields of all requests.
+    int abgewiesen() const { return abgewiesenBisher; }
+    // Cancels of a job it passed on.
+    int abbrueche() const { return abbruecheBisher; }
+    std::vector<std::string> ausweise() const {
+        const std::lock_guard sperre(ausweissperre);
+        return gezeigt;
+    }
 
     Leitung leitung;
     // Sees each request as it arrives, with its IPP operation (-1 for one
@@ -302,11 +321,57 @@ private:
         return -1;
     }
 
+    // Whether the request may pass, as the link wants its credentials; its
+    // Authorization field is noted and taken out of the head.
+    bool angemeldet(std::string& kopf) {
+        const std::string felder = klein(kopf);
+        const auto feld = felder.find("\nauthorization:");
+        std::string ausweis;
+        if (feld != std::string::npos) {
+            const auto ende = kopf.find("\r\n", feld + 1);
+            ausweis = kopf.substr(feld + 15, ende - feld - 15);
+            ausweis.erase(0, ausweis.find_first_not_of(' '));
+            kopf.erase(feld + 1, ende + 1 - feld);
+            const std::lock_guard sperre(ausweissperre);
+            gezeigt.push_back(ausweis);
+        }
+        const char* verlangt = leitung.anmeldung;
+        return !verlangt || ausweis == std::string("Basic ") + verlangt;
+    }
+
+    // The document's request, taken whole from the program, passed on in
+    // part; the rest once the cancel has come.
+    bool haelteDokument(Verbindung& v, Leser& leser, const std::string& kopf) {
+        std::string rest;
+        if (!rumpf(leser, kopf, 65536, [&](std::string_view teil) {
+                rest.append(teil);
+                return true;
+            }))
+            return false;
+        const std::size_t anfang = std::min<std::size_t>(rest.size(), 2048);
+        if (v.dienst < 0 || !sendeAlles(v.dienst, kopf) || !sendeAlles(v.dienst, std::string_view(rest).substr(0, anfang)))
+            return false;
+        {
+            std::unique_lock sperre(uhr);
+            wecker.wait(sperre, [this] { return endet || abbruchKam; });
+            if (endet) return false;
+        }
+        return sendeAlles(v.dienst, std::string_view(rest).substr(anfang));
+    }
+
     void leiteAnfragen(Verbindung& v) {
         Leser leser(v.kunde);
         Takt takt;
         std::string text;
         while (kopf(leser, text)) {
+            if (!angemeldet(text)) {
+                if (!rumpf(leser, text, 65536, [](std::string_view) { return true; })) return;
+                ++abgewiesenBisher;
+                if (!sendeAlles(v.kunde, "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"Drucker\"\r\n"
+                                         "Content-Length: 0\r\n\r\n"))
+                    return;
+                continue;
+            }
             const int art = operation(leser, text);
             if (beiAnfrage) beiAnfrage(art);
             if (art == leitung.schluckt && art != 0) {
@@ -318,6 +383,19 @@ private:
             {
                 const std::lock_guard sperre(v.sperre);
                 v.operationen.push_back(art);
+            }
+            if (leitung.dokumentBisZumAbbruch && art == IPP_OP_SEND_DOCUMENT) {
+                if (!haelteDokument(v, leser, text)) return;
+                continue;
+            }
+            if (leitung.dokumentBisZumAbbruch && art == IPP_OP_CANCEL_JOB) {
+                {
+                    const std::lock_guard sperre(uhr);
+                    abbruchKam = true;
+                }
+                wecker.notify_all();
+                if (leitung.vorDemAbbruch) leitung.vorDemAbbruch();
+                ++abbruecheBisher;
             }
             const auto weiter = [&](std::string_view teil) { return sende(v.dienst, teil, leitung.hin, takt); };
             if (v.dienst < 0 || !weiter(text) || !rumpf(leser, text, leitung.hin > 0 ? Segment : 65536, weiter)) return;
@@ -375,6 +453,11 @@ private:
     int hoerer = -1;
     int halt[2] = {-1, -1};
     std::atomic<int> geschlucktBisher = 0;
+    std::atomic<int> abgewiesenBisher = 0;
+    std::atomic<int> abbruecheBisher = 0;
+    bool abbruchKam = false;  // under `uhr`
+    mutable std::mutex ausweissperre;
+    std::vector<std::string> gezeigt;
     std::mutex uhr;
     std::condition_variable wecker;
     bool endet = false;
