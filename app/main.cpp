@@ -3,11 +3,13 @@
 
 #include "app/frmSplashscreen.h"
 #include "app/programm.h"
+#include "platform/endfrist.h"
 #include "platform/fensterregister.h"
 
 int main(int argc, char** argv) {
+    fluvan::platform::Endfrist frist;
     QApplication anwendung(argc, argv);
     fluvan::app::richteProgrammEin();
     fluvan::platform::zeigeFenster<fluvan::app::frmSplashscreen>();
-    return anwendung.exec();
+    return frist.ab(anwendung.exec());
 }

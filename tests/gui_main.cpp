@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/anwendung.h"
+#include "platform/endfrist.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FLUVAN_MIT_ASAN 1
@@ -29,8 +30,9 @@ int main(int argc, char** argv) {
     // tested on a desktop's screen, a small screen on a display of its own.
     if (plattform.isEmpty() || plattform == "offscreen") plattform = "offscreen:configfile=" FLUVAN_TESTBILDSCHIRM;
     qputenv("QT_QPA_PLATFORM", plattform);
+    fluvan::platform::Endfrist frist;
     QApplication app(argc, argv);
     fluvan::platform::richteAnwendungEin();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return frist.ab(RUN_ALL_TESTS());
 }

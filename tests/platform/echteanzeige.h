@@ -482,12 +482,19 @@ inline bool minimiert(const QWidget* w) {
     return std::find(zustand.begin(), zustand.end(), atom("_NET_WM_STATE_HIDDEN")) != zustand.end();
 }
 
+// How long the window manager may take to stack, activate or minimize a
+// window before a test gives up: its answer comes within a fraction of a
+// second, but a machine loaded with the whole suite may hold it and its
+// display back for seconds. Only a failing test waits this long.
+inline constexpr int antwortfrist = 20000;
+
 // Asks the window manager to minimize the window, as its title bar's button
 // would, and waits until it is hidden and Qt has seen it go from the screen:
 // from then on Qt activates it only once it is mapped again.
 inline bool minimiere(QWidget* w) {
     w->showMinimized();
-    return QTest::qWaitFor([w] { return minimiert(w) && w->isMinimized() && !w->windowHandle()->isExposed(); }, 3000);
+    return QTest::qWaitFor([w] { return minimiert(w) && w->isMinimized() && !w->windowHandle()->isExposed(); },
+                           antwortfrist);
 }
 
 // Asks the window to close, as a window manager's close button does.

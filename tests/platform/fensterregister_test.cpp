@@ -85,7 +85,8 @@ TEST(Fensterregister, HoltOffenesFensterNachVorn) {
         SCOPED_TRACE(minimieren ? "minimized" : "covered");
         ZweiFenster zwei;
         // The second is on top and active for the window manager and for Qt.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return zwei.decke->isActiveWindow() && obenUndAktiv(zwei.decke); }, 3000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zwei.decke->isActiveWindow() && obenUndAktiv(zwei.decke); },
+                                    antwortfrist))
             << stapeltext({zwei.fenster, zwei.decke});
         const QPoint ort = zwei.fenster->pos();
         if (minimieren) {
@@ -93,7 +94,8 @@ TEST(Fensterregister, HoltOffenesFensterNachVorn) {
         }
 
         EXPECT_EQ(zeigeFenster<Zaehlfenster>(), zwei.fenster);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return zwei.fenster->isActiveWindow() && obenUndAktiv(zwei.fenster); }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return zwei.fenster->isActiveWindow() && obenUndAktiv(zwei.fenster); },
+                                    antwortfrist))
             << stapeltext({zwei.fenster, zwei.decke});
         EXPECT_FALSE(minimiert(zwei.fenster));
         EXPECT_FALSE(zwei.fenster->isMinimized());
