@@ -28,8 +28,12 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (objekt == fenster_) {
             if (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::WinIdChange) beobachte();
-            // A hidden window's surface is gone, with what it was asked.
-            if (ereignis->type() == QEvent::Hide && schritt_ != Schritt::Ruhe) gibGroesseZurueck();
+            // A hidden window's surface is gone, with what it was asked; it
+            // comes back as it was.
+            if (ereignis->type() == QEvent::Hide && schritt_ != Schritt::Ruhe) {
+                gibGroesseZurueck();
+                QMetaObject::invokeMethod(this, &Maximierschutz::verweigere, Qt::QueuedConnection);
+            }
         } else if (objekt == beobachtet_ && schritt_ != Schritt::Ruhe && ereignis->spontaneous() &&
                    (ereignis->type() == QEvent::WindowStateChange || ereignis->type() == QEvent::Resize)) {
             // Queued: Qt reports what it has applied, and asks anew only
