@@ -2,6 +2,7 @@
 // on Wayland asks it: it stays as it was, with all that was typed, and the
 // program lives on.
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 
 #include "tests/app/ergebnisfenster.h"
@@ -11,6 +12,27 @@ namespace fluvan::test {
 namespace {
 
 class Maximieren : public Ergebnisfenstertest {};
+
+// The largest size a window's surface has taken.
+class Groessenprotokoll : public QObject {
+public:
+    explicit Groessenprotokoll(QWidget* fenster) : flaeche_(fenster->windowHandle()) {
+        flaeche_->installEventFilter(this);
+    }
+    ~Groessenprotokoll() override {
+        if (flaeche_) flaeche_->removeEventFilter(this);
+    }
+    QSize groesste;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Resize) groesste = groesste.expandedTo(flaeche_->size());
+        return false;
+    }
+
+private:
+    QPointer<QWindow> flaeche_;
+};
 
 TEST_F(Maximieren, FestesFensterBleibtWieEsWar) {
     if (!aufWayland()) {
@@ -40,18 +62,22 @@ TEST_F(Maximieren, FestesFensterBleibtWieEsWar) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
         const QSize groesse = fenster->size();
         Sichtbarkeitsprotokoll protokoll({fenster});
+        Groessenprotokoll groessen(fenster);
 
         if (fall.bitte == Bitte::AmFenster)
             fenster->windowHandle()->setWindowStates(Qt::WindowMaximized);
         else
             fenster->showMaximized();
-        // The compositor has heard the request once the window is on the screen again.
-        const QString name = fenster->objectName();
-        const QStringList erwartet = {name + QLatin1String(" hidden"), name + QLatin1String(" shown"),
-                                      name + QLatin1String(" on the screen")};
-        EXPECT_TRUE(QTest::qWaitFor([&] { return protokoll.ereignisse.size() >= erwartet.size(); }, 5000));
-        EXPECT_EQ(protokoll.ereignisse.join(QLatin1String(", ")).toStdString(),
-                  erwartet.join(QLatin1String(", ")).toStdString());
+        // The compositor's answer is taken for a moment, then the window is
+        // asked back to its size: never hidden, its surface kept.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return groessen.groesste.width() > groesse.width() && fenster->size() == groesse &&
+                       fenster->windowHandle()->minimumSize() == groesse &&
+                       fenster->windowHandle()->maximumSize() == groesse;
+            },
+            5000));
+        EXPECT_EQ(protokoll.ereignisse.join(QLatin1String(", ")).toStdString(), "");
         EXPECT_EQ(fenster->size(), groesse);
         EXPECT_EQ(fenster->windowHandle()->windowStates() & Qt::WindowMaximized, Qt::WindowNoState);
         EXPECT_FALSE(fenster->isMaximized());
