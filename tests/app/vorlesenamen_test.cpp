@@ -77,18 +77,9 @@ void laufeMitBildschirmleser() {
     umgebung.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     // In a session bus of its own, the accessibility bus lives as long as the test.
     const char* mitBus = R"(bus=$1; shift; "$bus" & b=$!; "$@"; rc=$?; kill $b; wait $b; exit $rc)";
-    QProcess kind;
-    kind.setProcessEnvironment(umgebung);
-    kind.setProcessChannelMode(QProcess::MergedChannels);
-    anzeige::starteAlsGruppe(kind);
-    kind.start(QStringLiteral("/bin/sh"),
-               QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
-                           QStringLiteral("1280x1024"), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("-"),
-                           QStringLiteral("dbus-run-session"),
-                           QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                           QString::fromLatin1(mitBus), QStringLiteral("sh"), bus} +
-                   anzeige::testaufruf());
-    anzeige::urteilDesKindes(kind);
+    anzeige::laufeMitXvfb(umgebung, {QStringLiteral("1280x1024"), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("-")},
+                          {QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("/bin/sh"),
+                           QStringLiteral("-c"), QString::fromLatin1(mitBus), QStringLiteral("sh"), bus});
 }
 
 class Vorlesenamen : public Ergebnisfenstertest {

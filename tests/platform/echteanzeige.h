@@ -254,6 +254,25 @@ exit $rc)";
 
 }  // namespace anzeige
 
+namespace anzeige {
+
+// Runs the test again in a child on a virtual X display (the arguments of
+// mitXvfb: size, window manager, second screen, primary), behind the given
+// command, and takes the child's verdict.
+inline void laufeMitXvfb(const QProcessEnvironment& umgebung, const QStringList& anzeige, const QStringList& befehl,
+                         std::chrono::milliseconds stillstand = std::chrono::milliseconds(60000)) {
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    starteAlsGruppe(kind);
+    kind.start(QStringLiteral("/bin/sh"),
+               QStringList{QStringLiteral("-c"), QString::fromLatin1(mitXvfb), QStringLiteral("sh")} + anzeige +
+                   befehl + testaufruf());
+    urteilDesKindes(kind, stillstand);
+}
+
+}  // namespace anzeige
+
 // Runs the current test again on a virtual X display.
 inline void laufeAufX(const XAnzeige& x = {}) {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
@@ -276,17 +295,11 @@ inline void laufeAufX(const XAnzeige& x = {}) {
     if (x.skalierung) umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(x.skalierung));
     if (x.skalierungen)
         umgebung.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QString::fromLatin1(x.skalierungen));
-    QProcess kind;
-    kind.setProcessEnvironment(umgebung);
-    kind.setProcessChannelMode(QProcess::MergedChannels);
-    anzeige::starteAlsGruppe(kind);
-    kind.start(QStringLiteral("/bin/sh"),
-               QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
-                           QString::fromLatin1(x.bildschirm), x.fenstermanager ? QStringLiteral("1") : QStringLiteral("0"),
+    anzeige::laufeMitXvfb(umgebung,
+                          {QString::fromLatin1(x.bildschirm), x.fenstermanager ? QStringLiteral("1") : QStringLiteral("0"),
                            x.zweiterBildschirm ? QString::fromLatin1(x.zweiterBildschirm) : QStringLiteral("-"),
-                           QString::fromLatin1(x.primaer)} +
-                   anzeige::testaufruf());
-    anzeige::urteilDesKindes(kind, x.stillstand);
+                           QString::fromLatin1(x.primaer)},
+                          {}, x.stillstand);
 }
 
 // Weston on a virtual X display with two outputs, each an X window: X1 of
@@ -356,17 +369,9 @@ inline void laufeAufWayland(const WaylandAnzeige& wayland = {}) {
         QFile ini(laufzeit.filePath(QStringLiteral("weston.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly) && ini.write(anzeige::zweiAusgaben) > 0);
         ini.close();
-        QProcess kind;
-        kind.setProcessEnvironment(umgebung);
-        kind.setProcessChannelMode(QProcess::MergedChannels);
-        anzeige::starteAlsGruppe(kind);
-        kind.start(QStringLiteral("/bin/sh"),
-                   QStringList{QStringLiteral("-c"), QString::fromLatin1(anzeige::mitXvfb), QStringLiteral("sh"),
-                               QStringLiteral("4096x1400"), QStringLiteral("0"), QStringLiteral("-"),
-                               QStringLiteral("-"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                               QString::fromLatin1(anzeige::mitWestonAufX), QStringLiteral("sh")} +
-                       anzeige::testaufruf());
-        anzeige::urteilDesKindes(kind);
+        anzeige::laufeMitXvfb(umgebung, {QStringLiteral("4096x1400"), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("-")},
+                              {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                               QString::fromLatin1(anzeige::mitWestonAufX), QStringLiteral("sh")});
         return;
     }
 
