@@ -102,4 +102,26 @@ const Blattzelle* blattzelle(std::string_view zelle) {
     return nullptr;
 }
 
+std::vector<Bereich> blattraster() {
+    std::vector<Bereich> zellen;
+    for (int zeile = 1; zeile <= zeilen; ++zeile) {
+        for (int spalte = 0; spalte < static_cast<int>(spaltenbreiten.size()); ++spalte) {
+            Bereich b{spalte, zeile, spalte, zeile};
+            for (const Blattzelle& z : tabelle1)
+                if (const Bereich r = bereich(z.bereich); r.enthaelt(spalte, zeile)) b = r;
+            // A cell inside a merged range is that range, counted at its first cell.
+            if (b.spalte1 == spalte && b.zeile1 == zeile) zellen.push_back(b);
+        }
+    }
+    return zellen;
+}
+
+const Blattzelle* kopfUeber(const Bereich& zelle) {
+    for (const Blattzelle& z : tabelle1) {
+        const Bereich b = bereich(z.bereich);
+        if (b.zeile2 == zelle.zeile1 - 1 && b.spalte1 <= zelle.spalte1 && zelle.spalte1 <= b.spalte2) return &z;
+    }
+    return nullptr;
+}
+
 }  // namespace fluvan::designaid

@@ -3,6 +3,7 @@
 // look, its four input cells and its result cells, as plain data.
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "base/farbe.h"
 
@@ -15,6 +16,9 @@ struct Bereich {
     int spalte2;
     int zeile2;
     bool operator==(const Bereich&) const = default;
+    constexpr bool enthaelt(int spalte, int zeile) const {
+        return spalte1 <= spalte && spalte <= spalte2 && zeile1 <= zeile && zeile <= zeile2;
+    }
 };
 
 // "B9" or "A1:H2"; columns A to Z.
@@ -86,5 +90,13 @@ extern const std::array<Blattzelle, 42> tabelle1;
 
 // The cell whose range starts at `zelle` ("A1" for A1 to H2), or nullptr.
 const Blattzelle* blattzelle(std::string_view zelle);
+
+// The sheet's grid row by row: each merged range once, at its first cell,
+// every other cell on its own.
+std::vector<Bereich> blattraster();
+
+// The heading over a cell: the cell whose range ends in the row above it and
+// spans its first column, or nullptr.
+const Blattzelle* kopfUeber(const Bereich& zelle);
 
 }  // namespace fluvan::designaid

@@ -136,15 +136,6 @@ void zeichneAbsatz(QPainter& maler, const QRectF& feld, const Absatz& a, Qt::Ali
     layout.draw(&maler, feld.topLeft() + QPointF(0, y));
 }
 
-// The heading above a cell: the cell whose range ends in the row above it.
-const Blattzelle* ueberschrift(const Bereich& zelle) {
-    for (const Blattzelle& z : tabelle1) {
-        const Bereich b = bereich(z.bereich);
-        if (b.spalte1 <= zelle.spalte1 && zelle.spalte1 <= b.spalte2 && b.zeile2 == zelle.zeile1 - 1) return &z;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 Arbeitsblatt::Arbeitsblatt(QWidget* parent)
@@ -167,7 +158,7 @@ Arbeitsblatt::Arbeitsblatt(QWidget* parent)
     }
     // A screen reader names each input cell by the heading above it.
     for (const auto& [name, feld] : eingaben_) {
-        if (const Blattzelle* kopf = ueberschrift(bereich(name.toStdString())))
+        if (const Blattzelle* kopf = kopfUeber(bereich(name.toStdString())))
             feld->setAccessibleName(platform::gesprochen(absatz(*kopf).text));
     }
     meldeBlattzugangAn();

@@ -20,36 +20,11 @@ namespace {
 
 constexpr int spalten = static_cast<int>(designaid::spaltenbreiten.size());
 
-QString zellname(int spalte, int zeile) { return QChar(u'A' + spalte) + QString::number(zeile); }
+// A cell's name on the sheet, from its first cell: "B9".
+QString zellname(const Bereich& b) { return QChar(u'A' + b.spalte1) + QString::number(b.zeile1); }
 
-// The sheet's cells row by row, each merged range once, from its first cell.
-struct Rasterzelle {
-    Bereich bereich;
-    QString name;
-};
-
-std::vector<Rasterzelle> raster() {
-    std::vector<Bereich> belegt;
-    for (const designaid::Blattzelle& z : designaid::tabelle1) belegt.push_back(designaid::bereich(z.bereich));
-    std::vector<Rasterzelle> zellen;
-    for (int zeile = 1; zeile <= designaid::zeilen; ++zeile) {
-        for (int spalte = 0; spalte < spalten; ++spalte) {
-            Bereich b{spalte, zeile, spalte, zeile};
-            bool verdeckt = false;
-            for (const Bereich& r : belegt) {
-                if (r.spalte1 <= spalte && spalte <= r.spalte2 && r.zeile1 <= zeile && zeile <= r.zeile2) {
-                    verdeckt = r.spalte1 != spalte || r.zeile1 != zeile;
-                    b = r;
-                }
-            }
-            if (!verdeckt) zellen.push_back({b, zellname(spalte, zeile)});
-        }
-    }
-    return zellen;
-}
-
-const std::vector<Rasterzelle>& blattraster() {
-    static const std::vector<Rasterzelle> zellen = raster();
+const std::vector<Bereich>& blattraster() {
+    static const std::vector<Bereich> zellen = designaid::blattraster();
     return zellen;
 }
 
@@ -58,7 +33,7 @@ class Tabellenzugang;
 // One cell: what it shows, where it lies, which rows and columns it spans.
 class Zellenzugang : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    Zellenzugang(Tabellenzugang* tabelle, const Rasterzelle& zelle) : tabelle_(tabelle), zelle_(zelle) {}
+    Zellenzugang(Tabellenzugang* tabelle, const Bereich& zelle) : tabelle_(tabelle), zelle_(zelle) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -84,15 +59,15 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return zelle_.bereich.spalte1; }
-    int rowIndex() const override { return zelle_.bereich.zeile1 - 1; }
-    int columnExtent() const override { return zelle_.bereich.spalte2 - zelle_.bereich.spalte1 + 1; }
-    int rowExtent() const override { return zelle_.bereich.zeile2 - zelle_.bereich.zeile1 + 1; }
+    int columnIndex() const override { return zelle_.spalte1; }
+    int rowIndex() const override { return zelle_.zeile1 - 1; }
+    int columnExtent() const override { return zelle_.spalte2 - zelle_.spalte1 + 1; }
+    int rowExtent() const override { return zelle_.zeile2 - zelle_.zeile1 + 1; }
     QAccessibleInterface* table() const override;
 
 private:
     Tabellenzugang* tabelle_;
-    Rasterzelle zelle_;
+    Bereich zelle_;
 };
 
 // The sheet: its cells in rows and columns, then the four input fields that
@@ -118,18 +93,15 @@ public:
 
     int zellindex(int zeile, int spalte) const {
         const auto& r = blattraster();
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            const Bereich& b = r[i].bereich;
-            if (b.spalte1 <= spalte && spalte <= b.spalte2 && b.zeile1 <= zeile && zeile <= b.zeile2)
-                return static_cast<int>(i);
-        }
+        for (std::size_t i = 0; i < r.size(); ++i)
+            if (r[i].enthaelt(spalte, zeile)) return static_cast<int>(i);
         return -1;
     }
 
     QList<QLineEdit*> felder() const {
         QList<QLineEdit*> liste;
-        for (const Rasterzelle& z : blattraster())
-            if (QLineEdit* feld = blatt()->eingabezelle(z.name)) liste << feld;
+        for (const Bereich& z : blattraster())
+            if (QLineEdit* feld = blatt()->eingabezelle(zellname(z))) liste << feld;
         return liste;
     }
 
@@ -191,18 +163,18 @@ QAccessibleInterface* Zellenzugang::table() const { return tabelle_; }
 
 QString Zellenzugang::text(QAccessible::Text t) const {
     if (t != QAccessible::Name && t != QAccessible::Value) return {};
-    return tabelle_->blatt()->zellText(zelle_.name).simplified();
+    return tabelle_->blatt()->zellText(zellname(zelle_)).simplified();
 }
 
 QAccessible::State Zellenzugang::state() const {
     QAccessible::State s;
-    s.readOnly = !tabelle_->blatt()->eingabezelle(zelle_.name);
+    s.readOnly = !tabelle_->blatt()->eingabezelle(zellname(zelle_));
     return s;
 }
 
 QRect Zellenzugang::rect() const {
     const Arbeitsblatt* blatt = tabelle_->blatt();
-    const QRect feld = blatt->rechteck(zelle_.bereich);
+    const QRect feld = blatt->rechteck(zelle_);
     return QRect(blatt->mapToGlobal(feld.topLeft()), feld.size());
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace fluvan::designaid {
 namespace {
@@ -57,6 +59,33 @@ TEST(Tabelle1, FesteTexteMitIhrenLeerzeichen) {
         for (const Textlauf& lauf : zelle->laeufe) text += lauf.text;
         EXPECT_EQ(text, fall.text);
     }
+}
+
+// A screen reader walks the grid cell by cell: each place of the sheet lies
+// in exactly one cell of it, a merged range counted at its first cell.
+TEST(Tabelle1, RasterDecktJedenPlatzEinmal) {
+    const std::vector<Bereich> raster = blattraster();
+    for (int zeile = 1; zeile <= zeilen; ++zeile) {
+        for (int spalte = 0; spalte < static_cast<int>(spaltenbreiten.size()); ++spalte) {
+            const auto treffer = std::count_if(raster.begin(), raster.end(),
+                                               [&](const Bereich& b) { return b.enthaelt(spalte, zeile); });
+            EXPECT_EQ(treffer, 1) << "column " << spalte << ", row " << zeile;
+        }
+    }
+    EXPECT_EQ(std::count(raster.begin(), raster.end(), bereich("A1:H2")), 1);
+}
+
+// An input cell is named by the heading over it; a cell without one has none.
+TEST(Tabelle1, KopfUeberDerZelle) {
+    const struct {
+        const char* zelle;
+        const Blattzelle* kopf;
+    } faelle[] = {
+        {"B9", blattzelle("B6")},
+        {"B14", blattzelle("B11")},
+        {"A1", nullptr},
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(kopfUeber(bereich(fall.zelle)), fall.kopf) << fall.zelle;
 }
 
 }  // namespace
