@@ -1,7 +1,5 @@
 #pragma once
 // Small helpers for building windows from their designed controls.
-#include <QAbstractButton>
-#include <QAction>
 #include <QLabel>
 #include <QString>
 #include <string_view>
