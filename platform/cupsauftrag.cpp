@@ -8,6 +8,8 @@
 #include <QThread>
 #include <memory>
 #include <utility>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "platform/cupsbibliothek.h"
@@ -110,11 +112,11 @@ public:
         return anfrage;
     }
 
-    // A request that asks for one attribute.
-    IppNachricht nachfrage(ipp_op_t operation, const char* merkmal, int nummer = 0) const {
+    // A request that asks for the given attributes.
+    IppNachricht nachfrage(ipp_op_t operation, std::initializer_list<const char*> merkmale, int nummer = 0) const {
         IppNachricht anfrage = neu(operation, nummer);
-        auftrag.cups.ippAddString(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                                  merkmal);
+        auftrag.cups.ippAddStrings(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                                   static_cast<int>(merkmale.size()), nullptr, std::data(merkmale));
         return anfrage;
     }
 
@@ -147,7 +149,7 @@ bool frageDrucker(IppVerbindung& verbindung, const Anfragen& anfragen, QString& 
                   QString& grund) {
     const Cups& cups = anfragen.auftrag.cups;
     IppNachricht antwort = verbindung.frage(
-        anfragen.nachfrage(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-make-and-model"), anfragen.ressource.constData());
+        anfragen.nachfrage(IPP_OP_GET_PRINTER_ATTRIBUTES, {"printer-make-and-model"}), anfragen.ressource.constData());
     bekannt = !antwort || cups.ippGetStatusCode(antwort.get()) != IPP_STATUS_ERROR_NOT_FOUND;
     if (!antwort) {
         grund = QStringLiteral("Get-Printer-Attributes: ") + verbindung.grund();
@@ -228,12 +230,8 @@ bool mitDokument(const Cups& cups, ipp_t* antwort) {
 
 // The job's state and its reasons, as the print system answers.
 IppNachricht frageZustand(IppVerbindung& verbindung, const Anfragen& anfragen, int nummer) {
-    const Cups& cups = anfragen.auftrag.cups;
-    IppNachricht anfrage = anfragen.neu(IPP_OP_GET_JOB_ATTRIBUTES, nummer);
-    static const char* const merkmale[] = {"job-state", "job-state-reasons"};
-    cups.ippAddStrings(anfrage.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
-                       merkmale);
-    return verbindung.frage(std::move(anfrage), "/jobs/");
+    return verbindung.frage(anfragen.nachfrage(IPP_OP_GET_JOB_ATTRIBUTES, {"job-state", "job-state-reasons"}, nummer),
+                            "/jobs/");
 }
 
 // After a failed hand-over of the document: a job the print system holds
